@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include "app/working_folder.h"
+
 namespace tirel {
 namespace {
 
@@ -17,6 +19,10 @@ const QByteArray kTaken = QByteArrayLiteral("OK\n");
 QString file_argument(const QStringList& arguments) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& a = arguments[i];
+    if (a == QLatin1String(kWorkdirOption)) {
+      ++i;  // the folder is not the file
+      continue;
+    }
     if (a.isEmpty() || a.startsWith(QLatin1Char('-'))) continue;
     return QFileInfo(a).absoluteFilePath();
   }

@@ -20,6 +20,16 @@ inline constexpr const char* kAlreadyRunningCaption = kErrorCaption;
 inline constexpr const char* kNotFixedDisk =
     "Программа запущена со сменного носителя информации! Перенесите программу на жесткий диск и запустите. ";
 inline constexpr const char* kNotFixedDiskCaption = "ОШИБКА ОТКРЫТИЯ ПРОГРАММЫ";
+// The working folder named by --workdir (%1: the folder).
+inline constexpr const char* kWorkdirNotMade = "Не удаётся создать рабочую папку %1";
+inline constexpr const char* kWorkdirNotEntered = "Рабочая папка %1 недоступна";
+inline constexpr const char* kWorkdirNeedsValue = "tirel12: после --workdir нужно имя рабочей папки\n";
+inline constexpr const char* kProgramUsage =
+    "Использование: tirel12 [--workdir ПАПКА] [ФАЙЛ.t12]\n"
+    "       tirel12 --version\n"
+    "       tirel12 --help\n"
+    "ПАПКА — рабочая папка с config.ini и Save/ (~ — домашняя папка; создаётся, если её нет);\n"
+    "без --workdir рабочая папка — текущая.\n";
 
 // The menu and the tool bar.
 inline constexpr const char* kMenuFile = "Файл";
