@@ -6,6 +6,7 @@
 
 #include "files/io_error.h"
 #include "files/param_file.h"
+#include "files/path_text.h"
 #include "files/texts.h"
 
 namespace tirel {
@@ -18,7 +19,11 @@ constexpr int kMaxCopiesPerSecond = 1000;
 std::string backup_file_name(std::chrono::system_clock::time_point when, BackupKind kind, int copy) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &t);
+#else
   localtime_r(&t, &local);
+#endif
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
   std::string name = std::string(stamp) + (kind == BackupKind::read ? "_read" : "_write");
@@ -31,7 +36,7 @@ BackupResult save_backup(const std::filesystem::path& folder, const Blok& b, Bac
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder, ec)) {
-    const int err = ec ? ec.value() : ENOTDIR;
+    const int err = ec ? ec.default_error_condition().value() : ENOTDIR;
     return {io_failure(err == EEXIST ? ENOTDIR : err, folder), {}};
   }
   for (int copy = 1; copy <= kMaxCopiesPerSecond; ++copy) {
@@ -41,7 +46,7 @@ BackupResult save_backup(const std::filesystem::path& folder, const Blok& b, Bac
     if (!r.ok) return {r, {}};
     return {Result::done(), path};
   }
-  return {{false, files_text::too_many_backups_text(folder.string())}, {}};
+  return {{false, files_text::too_many_backups_text(path_text(folder))}, {}};
 }
 
 }  // namespace tirel

@@ -13,6 +13,7 @@
 #include "files/csv_cells.h"
 #include "files/csv_reader.h"
 #include "files/csv_text.h"
+#include "files/path_text.h"
 #include "files/texts.h"
 
 namespace tirel {
@@ -334,7 +335,7 @@ CsvImport import_csv_rows(std::string_view bytes, const Blok& base, int first_ch
 FileResult load_csv_file(const std::filesystem::path& path, std::string& out) {
   std::string text;
   if (FileResult r = read_file_prefix(path, kMaxCsvFileSize + 1, text); !r.ok) return r;
-  if (text.size() > kMaxCsvFileSize) return {false, files_text::csv_file_too_big_text(path.string())};
+  if (text.size() > kMaxCsvFileSize) return {false, files_text::csv_file_too_big_text(path_text(path))};
   out = std::move(text);
   return Result::done();
 }

@@ -14,4 +14,10 @@ std::string io_cause(int err);
 FileResult io_failure(const std::string& cause, const std::filesystem::path& path);
 FileResult io_failure(int err, const std::filesystem::path& path);
 
+#ifdef _WIN32
+// The same for an error of the Windows file services (GetLastError()).
+std::string win_io_cause(unsigned long error);
+FileResult win_io_failure(unsigned long error, const std::filesystem::path& path);
+#endif
+
 }  // namespace tirel

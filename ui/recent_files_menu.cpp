@@ -3,9 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
+#include "files/cp1251.h"
 #include "files/recent_files.h"
 #include "ui/file_path.h"
 
@@ -13,15 +12,11 @@ namespace {
 
 std::optional<std::string> to_1251(const QString& path) {
   if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))) return std::nullopt;
-  QStringEncoder encode("windows-1251");
-  const QByteArray bytes = encode.encode(path);
-  if (encode.hasError()) return std::nullopt;
-  return bytes.toStdString();
+  return tirel::utf8_to_cp1251(path.toStdString());
 }
 
 QString from_1251(const std::string& bytes) {
-  QStringDecoder decode("windows-1251");
-  return decode.decode(QByteArray::fromStdString(bytes));
+  return QString::fromStdString(tirel::cp1251_to_utf8(bytes));
 }
 
 }  // namespace

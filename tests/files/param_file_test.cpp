@@ -1,10 +1,13 @@
 #include "files/param_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 
 #include "../support/file_size_limit.h"
+#endif
 #include "blok/default_blok.h"
+#include "files/path_text.h"
 #include "temp_dir.h"
 
 namespace tirel {
@@ -37,6 +40,8 @@ TEST(ParamFile, SavedFileIsTheBlokByteForByteAndOpensIdentically) {
   EXPECT_EQ(entries_in(dir.path()), 1) << "no temporary file is left beside the saved one";
 }
 
+// Permissions, symbolic links and size limits as POSIX has them; Windows has its own tests.
+#ifndef _WIN32
 TEST(ParamFile, SaveReplacesALongerFileAndKeepsItsPermissions) {
   TempDir dir;
   write_bytes(dir / "a.t12", std::string(5000, 'x'));
@@ -56,6 +61,8 @@ TEST(ParamFile, SaveThroughASymbolicLinkReplacesTheFileItNames) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.t12"));
   EXPECT_EQ(read_bytes(dir / "real.t12"), as_bytes(new_blok(0)));
 }
+
+#endif
 
 TEST(ParamFile, LongerFileOpensFromItsFirst1536Bytes) {
   TempDir dir;
@@ -86,7 +93,7 @@ TEST(ParamFile, FilesThatCannotBeOpenedLeaveTheBlokUntouchedAndSayWhy) {
     const FileResult r = load_param_file(c.path, b);
     EXPECT_FALSE(r.ok) << c.path;
     EXPECT_NE(r.error.find(c.cause), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(c.path.string()), std::string::npos) << "the message names the file: " << r.error;
+    EXPECT_NE(r.error.find(path_text(c.path)), std::string::npos) << "the message names the file: " << r.error;
     EXPECT_EQ(b, new_blok(2)) << c.path;
   }
 }
@@ -114,6 +121,7 @@ TEST(ParamFile, SaveUnderARegularFileOrIntoAMissingFolderFails) {
   EXPECT_NE(missing.error.find("Папка не найдена"), std::string::npos) << missing.error;
 }
 
+#ifndef _WIN32
 // A write that fails half-way (here a file-size limit, which binds root as well, standing in for
 // a full disk) must keep the previous file whole and remove the partial temporary file.
 TEST(ParamFile, SaveThatFailsWhileWritingKeepsTheOldFile) {
@@ -144,6 +152,8 @@ TEST(ParamFile, ReadOnlyFileIsNotReplacedWhenThatIsEnforced) {
   EXPECT_NE(r.error.find("Доступ запрещён"), std::string::npos) << r.error;
   EXPECT_EQ(read_bytes(dir / "ro.t12"), "old");
 }
+
+#endif
 
 }  // namespace
 }  // namespace tirel

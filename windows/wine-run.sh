@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine with the build's own Wine prefix and DLL search path:
+# the cross-build's emulator for tests. Environment:
+#   TIREL_WINEPREFIX  the prefix (default: build-win/wine beside this script's clone)
+#   TIREL_WINEPATH    extra folders (Windows or Unix paths, ';'-separated) searched for DLLs
+set -euo pipefail
+here=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
+export WINEPREFIX=${TIREL_WINEPREFIX:-$here/../build-win/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+mingw_dirs="/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
+export WINEPATH="${TIREL_WINEPATH:+$TIREL_WINEPATH;}$mingw_dirs"
+# Qt's settings reach a Windows program only with Wine's prefix on their names.
+export WINEQT_QPA_PLATFORM=${WINEQT_QPA_PLATFORM:-offscreen}
+export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-'Z:\usr\share\fonts\truetype\dejavu'}
+mkdir -p "$WINEPREFIX"
+exec wine "$@"
