@@ -1,4 +1,4 @@
-# Installation layout and the Debian package: ./dev package
+# Installation layout; the Debian package (debian/, ./dev package) installs exactly this.
 include(GNUInstallDirs)
 
 foreach(t tirel12 tirel12-cli tirel12-sim)
@@ -10,6 +10,8 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/docs/Tirel12.html)
   install(FILES ${PROJECT_SOURCE_DIR}/docs/Tirel12.html DESTINATION ${CMAKE_INSTALL_DATADIR}/tirel12)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tirel12.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/ru.tirel12.tirel12.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # udev reads its rules from /lib/udev/rules.d, outside the /usr prefix.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/60-tirel12.rules DESTINATION /lib/udev/rules.d)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tirel12.svg
@@ -17,19 +19,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/tirel12.svg
 # *.t12 files as a type of their own; the system's shared-mime-info takes it up on install.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/tirel12-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME tirel12.xml)
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tirel12)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Tirel-12 software developers <tirel12@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Programming software for the Tirel-12 two-way radio")
-set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6serialport6 (>= 6.4), qt6-qpa-plugins, libxcb1, fonts-liberation")
-# Qt's own texts (message box buttons, file dialogs) in Russian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_FILE_NAME "tirel12_${PROJECT_VERSION}_amd64.deb")
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
-include(CPack)
+# Manual pages in English and Russian: `man tirel12-cli` picks the one of the user's language.
+foreach(page tirel12 tirel12-cli tirel12-sim)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/man1/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/ru/man1/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
+endforeach()
