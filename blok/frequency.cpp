@@ -70,9 +70,17 @@ void write_frequency(Blok& b, int n, Dir d, std::int64_t hz) {
 FrqResult store_frq(Blok& b, int n, Dir d, std::int64_t entered_hz, BandLimits limits) {
   if (entered_hz == 0) return {FrqStore::nothing_entered, 0};
   if (entered_hz > limits.upper || entered_hz < limits.lower) return {FrqStore::out_of_range, 0};
-  const std::int64_t f = entered_hz - entered_hz % 2500;
+  const std::int64_t f = entered_hz % 6250 == 0 ? entered_hz : entered_hz - entered_hz % 2500;
   write_frequency(b, n, d, f);
   return {FrqStore::stored, f};
+}
+
+FrqResult store_listed_frq(Blok& b, int n, Dir d, std::int64_t hz, BandLimits limits) {
+  if (hz == 0) return {FrqStore::nothing_entered, 0};
+  if (hz > limits.upper || hz < limits.lower) return {FrqStore::out_of_range, 0};
+  if (!on_step_grid(hz)) return {FrqStore::off_step_grid, 0};
+  write_frequency(b, n, d, hz);
+  return {FrqStore::stored, hz};
 }
 
 bool on_step_grid(std::int64_t hz) { return hz > 0 && (hz % 2500 == 0 || hz % 6250 == 0); }

@@ -25,16 +25,20 @@ std::string blok_to_frq_str(const Blok& b, int n, Dir d);
 // None when a part is not a decimal number (pasted text can hold anything).
 std::optional<std::int64_t> parse_frq_entry(std::string_view text);
 
-enum class FrqStore { nothing_entered, out_of_range, stored };
+enum class FrqStore { nothing_entered, out_of_range, off_step_grid, stored };
 
 struct FrqResult {
   FrqStore what;
-  std::int64_t stored_hz;  // the value after rounding down to 2500 Hz, when stored
+  std::int64_t stored_hz;  // the value the field now holds, when stored
 };
 
-// Tests an entered frequency against the band limits (inclusive, before rounding), rounds it
-// down to 2500 Hz, prefers 6.25 kHz steps and writes the field; bits 3..7 of the top byte stay.
+// Tests an entered frequency against the band limits (inclusive, before rounding). A frequency
+// on the 6.25 kHz raster (PMR446's 446.00625 MHz) is stored exactly; any other is lowered to
+// 2500 Hz. 6.25 kHz steps are preferred; bits 3..7 of the top byte stay.
 [[nodiscard]] FrqResult store_frq(Blok& b, int n, Dir d, std::int64_t entered_hz, BandLimits limits);
+// The same test for a frequency read from a channel list (our CSV, a paste): stored exactly or,
+// off both rasters, refused with off_step_grid. Never rounded.
+[[nodiscard]] FrqResult store_listed_frq(Blok& b, int n, Dir d, std::int64_t hz, BandLimits limits);
 
 // A frequency the field holds exactly: a whole number of 2.5 kHz or of 6.25 kHz steps
 // (PMR446's 446.00625 MHz is the latter only).

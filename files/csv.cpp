@@ -185,13 +185,16 @@ class Importer {
       error(line_, c + 1, files_text::csv_unknown_band_text(band_code(base_)));
       return;
     }
-    const FrqResult r = store_frq(work_, n, d, *hz, *limits);
+    // A list holds the frequency meant: stored exactly or refused, never rounded to a channel step.
+    const FrqResult r = store_listed_frq(work_, n, d, *hz, *limits);
     if (r.what == FrqStore::nothing_entered)
       error(line_, c + 1, files_text::kCsvNoFrequency);
     else if (r.what == FrqStore::out_of_range)
       error(line_, c + 1,
             files_text::csv_out_of_range_text(trimmed_frq_text(*hz), trimmed_frq_text(limits->lower),
                                               trimmed_frq_text(limits->upper)));
+    else if (r.what == FrqStore::off_step_grid)
+      error(line_, c + 1, files_text::csv_off_grid_text(trimmed_frq_text(*hz)));
   }
 
   void tone(int n, int c, Dir d) {

@@ -91,6 +91,10 @@ std::string frequency_cell(const Blok& b, int n, Dir d) {
 
 std::optional<std::int64_t> parse_frequency_cell(std::string_view cell) {
   if (cell.empty() || cell.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+  // The dialog drops digits below one hertz; a list that holds them means another frequency.
+  if (const auto sep = cell.find_first_of(".,"); sep != std::string_view::npos && cell.size() > sep + 7 &&
+      cell.find_first_not_of('0', sep + 7) != std::string_view::npos)
+    return std::nullopt;
   return parse_frq_entry(cell);
 }
 

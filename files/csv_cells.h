@@ -13,7 +13,7 @@ namespace tirel::csv {
 // "150.012500": the table's frequency text with a point instead of the comma.
 std::string frequency_cell(const Blok& b, int n, Dir d);
 // Hertz as the frequency dialog reads its text (a point or a comma, at most six decimals);
-// none for anything that is not such a number.
+// none for anything that is not such a number, or that holds digits below one hertz.
 std::optional<std::int64_t> parse_frequency_cell(std::string_view cell);
 
 // "off", "67.0", "D023N", "D023I"; "raw:T:VVVV" for a type or value the tables cannot name.

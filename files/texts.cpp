@@ -78,6 +78,10 @@ std::string csv_out_of_range_text(const std::string& frq, const std::string& low
   return "частота " + frq + " вне диапазона " + lower + " – " + upper + " МГц";
 }
 
+std::string csv_off_grid_text(const std::string& frq) {
+  return "частота " + frq + " МГц не кратна ни 2,5 кГц, ни 6,25 кГц (радиостанция не настроится на неё точно)";
+}
+
 std::string csv_tone_not_listed_text(const std::string& quoted) {
   return "субтон " + quoted + " не из таблиц: нужно off, тон CTCSS от 67.0 до 254.1 или код DCS вида D023N / D023I";
 }

@@ -63,6 +63,7 @@ std::string csv_not_frequency_text(const std::string& quoted);
 std::string csv_unknown_band_text(int code);
 inline constexpr const char* kCsvNoFrequency = "частота не указана";
 std::string csv_out_of_range_text(const std::string& frq, const std::string& lower, const std::string& upper);
+std::string csv_off_grid_text(const std::string& frq);
 std::string csv_tone_not_listed_text(const std::string& quoted);
 std::string csv_tone_keep_only_text(const std::string& quoted);
 std::string csv_too_many_errors_text(std::size_t shown);

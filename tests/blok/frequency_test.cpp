@@ -18,7 +18,11 @@ struct Worked {
 const Worked kWorked[] = {
     {146000000, 146000000, 0x40, 0x5B, 0x0C, "  146,000000"}, {146012500, 146012500, 0x42, 0x5B, 0x0C, "  146,012500"},
     {146002500, 146002500, 0x21, 0xE4, 0x08, "  146,002500"}, {150001000, 150000000, 0xC0, 0x5D, 0x0C, "  150,000000"},
-    {421000000, 421000000, 0x20, 0x07, 0x0D, "  421,000000"}, {440006250, 440005000, 0x82, 0xAF, 0x0A, "  440,005000"},
+    {421000000, 421000000, 0x20, 0x07, 0x0D, "  421,000000"}, {440006250, 440006250, 0x01, 0x13, 0x0D, "  440,006250"},
+    // On the 6.25 kHz raster only (PMR446): kept exactly, not lowered to 2.5 kHz.
+    {446006250, 446006250, 0xC1, 0x16, 0x0D, "  446,006250"}, {446031250, 446031250, 0xC5, 0x16, 0x0D, "  446,031250"},
+    // On neither raster: lowered to 2.5 kHz as before.
+    {446006251, 446005000, 0xE2, 0xB8, 0x0A, "  446,005000"},
 };
 
 TEST(FrequencyEntry, WorkedEntriesStoreTheirBytesInBothDirectionsOfEveryChannel) {

@@ -77,6 +77,61 @@ TEST_F(CsvDiffCli, ExportThenImportGivesBackTheSameFile) {
   EXPECT_EQ(cli("diff " + set.string() + " " + path("back.t12").string()).status, 0);
 }
 
+// The sixteen PMR446 channels, 446.00625 MHz and on in 12.5 kHz: on the 6.25 kHz raster only.
+const char* const kPmr446Csv =
+    "№,Канал выключен,Запрет передачи,Частота ПРМ (МГц),Субтон ПРМ,Частота ПРД (МГц),Субтон ПРД,"
+    "Сдвиг частоты,Ширина канала,Сканирование,Запрет передачи на занятом канале\r\n"
+    "1,no,no,446.006250,off,446.006250,off,off,12.5,on,off\r\n"
+    "2,no,no,446.018750,off,446.018750,off,off,12.5,on,off\r\n"
+    "3,no,no,446.031250,off,446.031250,off,off,12.5,on,off\r\n"
+    "4,no,no,446.043750,off,446.043750,off,off,12.5,on,off\r\n"
+    "5,no,no,446.056250,off,446.056250,off,off,12.5,on,off\r\n"
+    "6,no,no,446.068750,off,446.068750,off,off,12.5,on,off\r\n"
+    "7,no,no,446.081250,off,446.081250,off,off,12.5,on,off\r\n"
+    "8,no,no,446.093750,off,446.093750,off,off,12.5,on,off\r\n"
+    "9,no,no,446.106250,off,446.106250,off,off,12.5,on,off\r\n"
+    "10,no,no,446.118750,off,446.118750,off,off,12.5,on,off\r\n"
+    "11,no,no,446.131250,off,446.131250,off,off,12.5,on,off\r\n"
+    "12,no,no,446.143750,off,446.143750,off,off,12.5,on,off\r\n"
+    "13,no,no,446.156250,off,446.156250,off,off,12.5,on,off\r\n"
+    "14,no,no,446.168750,off,446.168750,off,off,12.5,on,off\r\n"
+    "15,no,no,446.181250,off,446.181250,off,off,12.5,on,off\r\n"
+    "16,no,no,446.193750,off,446.193750,off,off,12.5,on,off\r\n";
+
+TEST_F(CsvDiffCli, Pmr446ChannelsSurviveImportAndExportToTheHertz) {
+  ASSERT_EQ(cli("new --band 3 -o " + path("base.t12").string()).status, 0);
+  std::ofstream(path("pmr.csv"), std::ios::binary) << kPmr446Csv;
+  const CliResult made =
+      cli("import-csv " + path("pmr.csv").string() + " --base " + path("base.t12").string() + " -o " + path("pmr.t12").string());
+  ASSERT_EQ(made.status, 0) << made.err;
+  const std::string pmr = slurp(path("pmr.t12"));
+  // Channel 1's receive field: 71361 steps of 6.25 kHz (the step flag and the channel-on bit set).
+  EXPECT_EQ(pmr.substr(4, 3), std::string("\xC1\x16\x0D", 3));
+
+  ASSERT_EQ(cli("export-csv " + path("pmr.t12").string() + " -o " + path("again.csv").string()).status, 0);
+  EXPECT_EQ(slurp(path("again.csv")), kPmr446Csv);
+  for (const char* base : {"base.t12", "pmr.t12"}) {
+    const CliResult back = cli("import-csv " + path("again.csv").string() + " --base " + path(base).string() + " -o " +
+                               path("back.t12").string());
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(slurp(path("back.t12")), pmr) << base;
+  }
+}
+
+TEST_F(CsvDiffCli, AFrequencyOnNeitherRasterIsRefusedNotRounded) {
+  ASSERT_EQ(cli("new --band 3 -o " + path("base.t12").string()).status, 0);
+  std::string csv = kPmr446Csv;
+  csv.replace(csv.find("446.031250,off,446.031250"), 25, "446.031250,off,446.030001");
+  std::ofstream(path("odd.csv"), std::ios::binary) << csv;
+  const CliResult r = cli("import-csv " + path("odd.csv").string() + " --base " + path("base.t12").string() + " -o " +
+                          path("odd.t12").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("odd.csv: строка 4, столбец 6: частота 446,030001 МГц не кратна ни 2,5 кГц, ни 6,25 кГц"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(path("odd.t12")));
+}
+
 TEST_F(CsvDiffCli, ImportWithBadCellsListsThemAllAndWritesNothing) {
   const fs::path base = save("base.t12", new_blok(1));
   std::string csv = cli("export-csv " + base.string()).out;

@@ -46,6 +46,26 @@ TEST(ChannelPaste, OneCopiedChannelTextGoesWhereItIsPasted) {
   EXPECT_EQ(r.blok[24 * 2 + 18], 0x00);
 }
 
+TEST(ChannelPaste, PastedFrequenciesAreKeptToTheHertzOrRefused) {
+  const std::string row = "1,no,no,446.031250,off,446.0025,off,off,12.5,on,off\r\n";
+  const CsvImport r = paste_rows(kHeader + row, new_blok(3), 5);
+  ASSERT_TRUE(r.ok);
+  // Channel 5's receive field: 71365 steps of 6.25 kHz; transmit: 178401 steps of 2.5 kHz.
+  EXPECT_EQ(r.blok[24 * 4 + 4], 0xC5);
+  EXPECT_EQ(r.blok[24 * 4 + 5], 0x16);
+  EXPECT_EQ(r.blok[24 * 4 + 6], 0x0D);
+  EXPECT_EQ(r.blok[24 * 4 + 9], 0xE1);
+  EXPECT_EQ(r.blok[24 * 4 + 10], 0xB8);
+  EXPECT_EQ(r.blok[24 * 4 + 11], 0x0A);
+
+  const CsvImport odd = paste_rows(kHeader + "1,no,no,446.031,off,446.0025,off,off,12.5,on,off\r\n", new_blok(3), 5);
+  ASSERT_FALSE(odd.ok);
+  ASSERT_EQ(odd.errors.size(), 1u);
+  EXPECT_EQ(csv_error_text(odd.errors[0]),
+            "строка 2, столбец 4: частота 446,031000 МГц не кратна ни 2,5 кГц, ни 6,25 кГц "
+            "(радиостанция не настроится на неё точно)");
+}
+
 TEST(ChannelPaste, RowsOfACHIRPListFillOnlyTheChannelsTheyReach) {
   const Blok base = new_blok(3);
   const std::string text =

@@ -103,17 +103,35 @@ TEST(CsvRoundTrip, ImportOntoDefaultsStoresWhatTheEditorsStored) {
   EXPECT_EQ(r.blok, edited);
 }
 
-TEST(CsvImport, FrequenciesAreCheckedAgainstTheBandBeforeRoundingAndRoundedAsEntry) {
+TEST(CsvImport, FrequenciesAreStoredExactlyOrRefusedWithRowAndColumnNeverRounded) {
+  const Blok base = new_blok(3);
+  const std::string csv = export_csv(base);
+  // PMR446's first channel lies on the 6.25 kHz raster only; 446.0025 on the 2.5 kHz one only.
+  const CsvImport r = import_csv(with_cell(with_cell(csv, 1, 4, "446.006250"), 2, 6, "446.0025"), base);
+  ASSERT_TRUE(r.ok) << csv_error_text(r.errors.at(0));
+  const auto at = [&](int n, Dir d) {
+    return std::vector<int>{r.blok[static_cast<std::size_t>(layout::freq_low(n, d))],
+                            r.blok[static_cast<std::size_t>(layout::freq_mid(n, d))],
+                            r.blok[static_cast<std::size_t>(layout::freq_top(n, d))]};
+  };
+  EXPECT_EQ(at(1, Dir::rx), (std::vector<int>{0xC1, 0x16, 0x0D}));  // 71361 steps of 6.25 kHz
+  EXPECT_EQ(at(2, Dir::tx), (std::vector<int>{0xE1, 0xB8, 0x0A}));  // 178401 steps of 2.5 kHz
+  EXPECT_EQ(lines_of(export_csv(r.blok))[1], "1,no,no,446.006250,off,460.000000,off,off,25,on,off");
+
+  const CsvImport odd = import_csv(
+      with_cell(with_cell(with_cell(csv, 1, 4, "446.001000"), 3, 6, "446.0312501"), 4, 4, "446.03125"), base);
+  ASSERT_FALSE(odd.ok);
+  ASSERT_EQ(odd.errors.size(), 2u);
+  EXPECT_EQ(csv_error_text(odd.errors[0]),
+            "строка 2, столбец 4: частота 446,001000 МГц не кратна ни 2,5 кГц, ни 6,25 кГц "
+            "(радиостанция не настроится на неё точно)");
+  EXPECT_EQ(csv_error_text(odd.errors[1]),
+            "строка 4, столбец 6: частота «446.0312501» — нужно число мегагерц с точкой, например 150.012500");
+}
+
+TEST(CsvImport, FrequenciesAreCheckedAgainstTheBandOfTheBase) {
   const Blok base = new_blok(1);
   const std::string csv = export_csv(base);
-  const CsvImport r = import_csv(with_cell(with_cell(csv, 1, 4, "150.001000"), 2, 6, "146.0025"), base);
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(frequency_hz(r.blok, 1, Dir::rx), 150000000);
-  EXPECT_TRUE(steps_of_6250(r.blok, 1, Dir::rx));  // entered, so stored as entry stores it
-  EXPECT_EQ(frequency_hz(r.blok, 2, Dir::tx), 146002500);
-  EXPECT_FALSE(steps_of_6250(r.blok, 2, Dir::tx));
-  EXPECT_TRUE(steps_of_6250(r.blok, 3, Dir::rx) == steps_of_6250(base, 3, Dir::rx));  // untouched
-
   EXPECT_TRUE(import_csv(with_cell(csv, 1, 4, "175.000000"), base).ok);
   EXPECT_TRUE(import_csv(with_cell(csv, 1, 4, "136"), base).ok);
   const CsvImport high = import_csv(with_cell(csv, 1, 4, "175.001000"), base);
