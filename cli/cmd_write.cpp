@@ -21,16 +21,16 @@ int cmd_write(Invocation& inv) {
   const Blok& b = job->set;
 
   const auto app = ensure_event_loop();
-  QByteArray answer;
+  WriteReport report;
   const auto r = run_exchange(inv, job->device, [&](Port& port, Waits& waits, ProgressSink& bar) {
-    return write_radio(port, waits, bar, b, &answer);
+    return write_radio(port, waits, bar, b, &report);
   });
   if (!r) return kExitFailed;
   if (*r == ExchangeResult::wrong_band)
     return exchange_failed(inv, Operation::write, *r, job->device,
                            text::fill(text::kWrongBandDetail,
-                                      {band_name(band_code(b)), band_name(static_cast<std::uint8_t>(answer.at(0)))}));
-  if (*r != ExchangeResult::ok) return exchange_failed(inv, Operation::write, *r, job->device);
+                                      {band_name(band_code(b)), band_name(static_cast<std::uint8_t>(report.answer.at(0)))}));
+  if (*r != ExchangeResult::ok) return exchange_failed(inv, Operation::write, *r, job->device, {}, report.records_sent);
   inv.out << link_text::kWriteDone.text << '\n';
   return p.has("--verify") ? check_radio(inv, job->device, b, job->decimal_sep) : kExitOk;
 }

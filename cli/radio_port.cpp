@@ -91,9 +91,11 @@ std::optional<ExchangeResult> run_exchange(Invocation& inv, const QString& devic
   SerialPort port;
   port.set_device(device);
   if (!port.open()) {
+    const std::string name = device.toStdString();
     fail(inv,
-         port.refused() ? link_text::access_refused_text(device).toStdString()
-                        : link_text::port_busy_text(device.toStdString()),
+         port.refused()   ? link_text::access_refused_text(device).toStdString()
+         : port.missing() ? link_text::port_missing_text(name)
+                          : link_text::port_busy_text(name),
          kExitFailed);
     return std::nullopt;
   }
@@ -102,8 +104,9 @@ std::optional<ExchangeResult> run_exchange(Invocation& inv, const QString& devic
   return exchange(port, waits, bar);
 }
 
-int exchange_failed(Invocation& inv, Operation op, ExchangeResult r, const QString& device, const std::string& detail) {
-  std::string line = link_text::end_message(op, r).one_line() + detail;
+int exchange_failed(Invocation& inv, Operation op, ExchangeResult r, const QString& device, const std::string& detail,
+                    int records_sent) {
+  std::string line = link_text::end_message(op, r, records_sent).one_line() + detail;
   if (const std::string reason = link_text::failure_reason(r); !reason.empty()) line += ' ' + reason;
   return fail(inv, line + text::fill(text::kOnPort, {device.toStdString()}), kExitFailed);
 }

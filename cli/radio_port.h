@@ -58,8 +58,9 @@ std::optional<ExchangeResult> run_exchange(Invocation& inv, const QString& devic
 
 // A failed exchange, on one line: the program's own message for `op` and `r`, what the caller
 // adds (`detail`, ending in a full stop), why it failed, and the device it tried:
-// "Данные не считаны. … Радиостанция не ответила. Порт: /dev/ttyUSB0". Returns exit 1.
+// "Данные не считаны. … Радиостанция не ответила. Порт: /dev/ttyUSB0". A write that failed
+// after `records_sent` records tells of the incomplete set. Returns exit 1.
 int exchange_failed(Invocation& inv, Operation op, ExchangeResult r, const QString& device,
-                    const std::string& detail = {});
+                    const std::string& detail = {}, int records_sent = 0);
 
 }  // namespace tirel::cli

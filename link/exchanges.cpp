@@ -59,13 +59,13 @@ ExchangeResult read_radio(Port& port, Waits& waits, ProgressSink& progress, Read
   return finish(port, ExchangeResult::ok);
 }
 
-ExchangeResult write_radio(Port& port, Waits& waits, ProgressSink& progress, const Blok& b, QByteArray* answer_out) {
+ExchangeResult write_radio(Port& port, Waits& waits, ProgressSink& progress, const Blok& b, WriteReport* report) {
   waits.pause(wire::kOpenSettleMs);
   port.purge();
   QByteArray answer;
   if (const auto r = handshake(port, waits, wire::kProgramCommand, answer); r != ExchangeResult::ok)
     return finish(port, r);
-  if (answer_out) *answer_out = answer;
+  if (report) report->answer = answer;
   if (static_cast<std::uint8_t>(answer[1]) > 2) return finish(port, ExchangeResult::unsupported_model);
   if (static_cast<std::uint8_t>(answer[0]) != band_code(b)) return finish(port, ExchangeResult::wrong_band);
 
@@ -76,6 +76,7 @@ ExchangeResult write_radio(Port& port, Waits& waits, ProgressSink& progress, con
     waits.pause(wire::kRecordGapMs);
     port.send(wire::record_for_radio(b, s.record));
     ++position;
+    if (report) report->records_sent = position;
     progress.advance(position, wire::percent_text(position, wire::kWriteSends));
     // A cable pulled mid-write would otherwise leave the user waiting out the whole window.
     if (port.lost()) return finish(port, ExchangeResult::cable_lost);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "files/config_ini.h"
+#include "link/texts.h"
 #include "link/usb_devices.h"
 
 namespace tirel {
@@ -42,5 +43,23 @@ std::optional<QString> find_usb_programmer_port(const std::filesystem::path& sys
 }
 
 std::optional<QString> find_usb_programmer_port() { return find_usb_programmer_port(sysfs_root()); }
+
+QString port_description(const QString& device, const std::filesystem::path& sysfs_root) {
+  if (device.isEmpty()) return {};
+#ifdef Q_OS_WIN
+  (void)sysfs_root;
+  return device;
+#endif
+  const QFileInfo info(device);
+  if (!info.exists()) return device + QString::fromUtf8(link_text::kNoDeviceMark);
+  // A name from config.ini may be a link (/dev/serial/by-id/…); the kernel lists the device itself.
+  // The kernel's tty names are unique, so the name alone finds the device in its list.
+  const QString tty = QFileInfo(info.canonicalFilePath()).fileName();
+  for (const FtdiDevice& d : list_ftdi_devices(sysfs_root).devices)
+    if (d.serial_port && QFileInfo(QString::fromStdString(*d.serial_port)).fileName() == tty && d.product &&
+        !d.product->empty())
+      return device + QStringLiteral(" — ") + QString::fromStdString(*d.product);
+  return device;
+}
 
 }  // namespace tirel

@@ -25,4 +25,9 @@ inline constexpr const char* kUsbProgrammerDescription = "USB-Programmer T-120K"
 std::optional<QString> find_usb_programmer_port(const std::filesystem::path& sysfs_root);
 std::optional<QString> find_usb_programmer_port();
 
+// What a port number's device is, as the programmer dialog shows it beside the number:
+// "/dev/ttyUSB0 — USB-Programmer T-120K" for a USB cable (its product name),
+// "/dev/ttyS0", or "/dev/ttyUSB3 (нет устройства)" when nothing is there.
+QString port_description(const QString& device, const std::filesystem::path& sysfs_root);
+
 }  // namespace tirel

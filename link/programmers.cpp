@@ -17,13 +17,13 @@ QRadioButton* item(QWidget* frame, QButtonGroup& group, int id, const char* text
 TForm2::TForm2(QWidget* main_window) : QDialog(main_window) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8(tirel::link_text::kProgrammerCaption));
-  setFixedSize(309, 191);
+  setFixedSize(420, 235);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   setModal(true);
 
   RadioGroup1 = new QGroupBox(QString::fromUtf8(tirel::link_text::kProgrammerTypeFrame), this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  RadioGroup1->setGeometry(8, 8, 293, 57);
+  RadioGroup1->setGeometry(8, 8, 404, 57);
   RadioGroup1->setFocusPolicy(Qt::StrongFocus);
   // Two columns: each item keeps to its half of the frame.
   type_items[0] = item(RadioGroup1, type_group_, 0, tirel::link_text::kUsbProgrammerItem, 8, 24, 136);
@@ -31,20 +31,25 @@ TForm2::TForm2(QWidget* main_window) : QDialog(main_window) {
 
   RadioGroup2 = new QGroupBox(QString::fromUtf8(tirel::link_text::kComPortFrame), this);
   RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-  RadioGroup2->setGeometry(8, 72, 293, 82);
-  // Two columns filled top to bottom: COM 1 and COM 2 on the left, COM 3 and COM 4 on the right.
-  port_items[0] = item(RadioGroup2, port_group_, 0, tirel::link_text::kComPortItems[0], 8, 22, 136);
-  port_items[1] = item(RadioGroup2, port_group_, 1, tirel::link_text::kComPortItems[1], 8, 50, 136);
-  port_items[2] = item(RadioGroup2, port_group_, 2, tirel::link_text::kComPortItems[2], 154, 22, 136);
-  port_items[3] = item(RadioGroup2, port_group_, 3, tirel::link_text::kComPortItems[3], 154, 50, 136);
+  RadioGroup2->setGeometry(8, 72, 404, 120);
+  // One port a row, the device it means beside it.
+  for (int i = 0; i < 4; ++i) {
+    const int y = 22 + 24 * i;
+    port_items[static_cast<std::size_t>(i)] = item(RadioGroup2, port_group_, i, tirel::link_text::kComPortItems[i], 8, y, 64);
+    auto* device = new QLabel(RadioGroup2);
+    device->setGeometry(76, y, 320, 17);
+    device->setObjectName(QStringLiteral("PortDevice%1").arg(i + 1));
+    device->setStyleSheet(QStringLiteral("color: palette(dark)"));
+    port_devices[static_cast<std::size_t>(i)] = device;
+  }
 
   Button1 = new QPushButton(QString::fromUtf8(tirel::link_text::kProgrammerYes), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(16, 160, 75, 25);
+  Button1->setGeometry(16, 202, 75, 25);
   Button1->setAutoDefault(false);
   Button2 = new QPushButton(QString::fromUtf8(tirel::link_text::kProgrammerNo), this);
   Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(217, 160, 75, 25);
+  Button2->setGeometry(329, 202, 75, 25);
   Button2->setAutoDefault(false);
 
   connect(&type_group_, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
@@ -82,6 +87,13 @@ void TForm2::showEvent(QShowEvent* e) {
 
 void TForm2::FormShow() {
   confirmed = 0;
+  for (int i = 0; i < 4; ++i) {
+    QLabel* label = port_devices[static_cast<std::size_t>(i)];
+    const QString text = describe_port ? describe_port(i + 1) : QString();
+    // A long path keeps its start and its end; the whole of it is in the tooltip.
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+    label->setToolTip(text);
+  }
   RadioGroup1->setFocus();
   select(type_group_, programmer_mode_ ? *programmer_mode_ : 1, static_cast<int>(type_items.size()));
   select(port_group_, port_index_ ? *port_index_ : 0, static_cast<int>(port_items.size()));

@@ -4,10 +4,12 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class TForm2 final : public QDialog {
   Q_OBJECT
@@ -23,6 +25,10 @@ class TForm2 final : public QDialog {
   QPushButton* Button2;
   std::array<QRadioButton*, 2> type_items{};
   std::array<QRadioButton*, 4> port_items{};
+  // Under each port number, the device it means ("/dev/ttyUSB0 — USB-Programmer T-120K").
+  std::array<QLabel*, 4> port_devices{};
+  // Gives the text under port number n (1..4); asked each time the dialog opens.
+  std::function<QString(int)> describe_port;
 
   std::uint8_t confirmed = 0;
 

@@ -22,6 +22,7 @@ bool SerialPort::set_device(const QString& device) {
 bool SerialPort::open() {
   lost_ = false;
   refused_ = false;
+  missing_ = device_.isEmpty();
   if (port_.isOpen() || device_.isEmpty()) return false;
   port_.setPortName(device_);
   if (!port_.open(QIODevice::ReadWrite)) {
@@ -29,6 +30,7 @@ bool SerialPort::open() {
     // rights tell them apart.
     const QByteArray path = QFile::encodeName(device_);
     refused_ = ::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES;
+    missing_ = !refused_ && ::access(path.constData(), F_OK) != 0 && errno == ENOENT;
     return false;
   }
   const bool lines_ok = port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&

@@ -25,6 +25,8 @@ class SerialPort final : public Port {
   bool lost() const override { return lost_; }
   // The last open failed because the system does not let this user open the device.
   bool refused() const { return refused_; }
+  // The last open failed because there is no such device (a cable unplugged, a wrong name).
+  bool missing() const { return missing_; }
 
  private:
   void on_error(QSerialPort::SerialPortError e);
@@ -33,6 +35,7 @@ class SerialPort final : public Port {
   QString device_;
   bool lost_ = false;
   bool refused_ = false;
+  bool missing_ = false;
 };
 
 }  // namespace tirel

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "blok/bands.h"
+
 namespace tirel {
 
 std::string LinkMessage::one_line() const {
@@ -10,7 +12,7 @@ std::string LinkMessage::one_line() const {
 
 namespace link_text {
 
-const LinkMessage& end_message(Operation op, ExchangeResult r) {
+const LinkMessage& end_message(Operation op, ExchangeResult r, int records_sent) {
   if (op == Operation::read) return r == ExchangeResult::ok ? kReadDone : kReadFailed;
   switch (r) {
     case ExchangeResult::ok: return kWriteDone;
@@ -21,7 +23,18 @@ const LinkMessage& end_message(Operation op, ExchangeResult r) {
     case ExchangeResult::cable_lost:
     case ExchangeResult::not_confirmed: break;
   }
-  return kWriteFailed;
+  return records_sent > 0 ? kWriteIncomplete : kWriteFailed;
+}
+
+QString end_text(Operation op, ExchangeResult r, int records_sent) {
+  QString text = end_message(op, r, records_sent).body_text();
+  if (const QString reason = QString::fromUtf8(failure_reason(r)); !reason.isEmpty()) text += QLatin1Char('\r') + reason;
+  return text;
+}
+
+QString wrong_band_text(int radio_band, int set_band) {
+  return kWrongBand.body_text() + QStringLiteral("\rДиапазон радиостанции: ") + QString::fromStdString(band_name(radio_band)) +
+         QStringLiteral(".\rДиапазон набора: ") + QString::fromStdString(band_name(set_band)) + QLatin1Char('.');
 }
 
 const char* failure_reason(ExchangeResult r) {
@@ -37,11 +50,18 @@ const char* failure_reason(ExchangeResult r) {
   return "";
 }
 
-QString port_warning_text(int port_number, const QString& refused_device) {
-  QString text = QStringLiteral("Не удается открыть порт COM") + QString::number(port_number) + QStringLiteral(".");
-  if (!refused_device.isEmpty()) text += QLatin1Char('\r') + access_refused_text(refused_device);
-  return text + QLatin1Char('\r') + QStringLiteral("Возможно, порт занят другим приложением или отключен аппаратно.") +
-         QLatin1Char('\r') + QStringLiteral("Выбрать другой COM-порт?");
+QString port_warning_text(int port_number, const QString& device, PortTrouble why) {
+  QString text = QStringLiteral("Не удается открыть порт COM") + QString::number(port_number);
+  if (!device.isEmpty()) text += QStringLiteral(" (") + device + QLatin1Char(')');
+  text += QLatin1Char('.');
+  if (why == PortTrouble::missing) {
+    text += QStringLiteral("\rУстройство ") + device +
+            QStringLiteral(" не найдено: подключите кабель программатора или выберите другой порт.");
+  } else {
+    if (why == PortTrouble::refused) text += QLatin1Char('\r') + access_refused_text(device);
+    text += QStringLiteral("\rВозможно, порт занят другим приложением или отключен аппаратно.");
+  }
+  return text + QStringLiteral("\rВыбрать другой COM-порт?");
 }
 
 QString access_refused_text(const QString& device) {
@@ -51,6 +71,10 @@ QString access_refused_text(const QString& device) {
 
 std::string port_busy_text(const std::string& device) {
   return "Не удаётся открыть порт «" + device + "». Возможно, порт занят другим приложением или отключён аппаратно.";
+}
+
+std::string port_missing_text(const std::string& device) {
+  return "Порт «" + device + "» не найден: такого устройства нет. Подключите кабель программатора или укажите другой порт.";
 }
 
 std::string fixed_table_byte_line(int record, int address, int byte_index, std::uint8_t in_set, std::uint8_t in_radio) {

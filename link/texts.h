@@ -43,27 +43,43 @@ inline constexpr LinkMessage kUnsupportedModel{LinkMessage::Icon::warning, "Ош
                                                "Данная радиостанция не поддерживается\rПО Тирель-12."};
 inline constexpr LinkMessage kWrongBand{LinkMessage::Icon::warning, "Ошибка",
                                         "Данная радиостанция не соответствует\rвыбранному диапазону частот"};
+// A write that failed after records went out: the radio holds part of the new set.
+inline constexpr LinkMessage kWriteIncomplete{
+    LinkMessage::Icon::warning, "Ошибка записи данных",
+    "Запись прервана: радиостанция приняла только часть записей и теперь хранит\r"
+    "неполный набор параметров. Запишите набор в радиостанцию ещё раз.\r"
+    "Проверьте включена ли радиостанция и подключение кабеля программатора."};
 // The USB programmer is in force but its cable is nowhere on the USB bus.
 inline constexpr LinkMessage kUsbCableMissing{
     LinkMessage::Icon::warning, "Предупреждение",
     "USB-Программатор не подключен.\rПодключите кабель программатора или выберите COM-программатор\r"
     "в меню \"Программатор\"."};
 
-// The message an exchange ends with, by operation and result.
-const LinkMessage& end_message(Operation op, ExchangeResult r);
+// The message an exchange ends with, by operation and result; a write that failed after
+// `records_sent` records went out tells of the incomplete set the radio now holds.
+const LinkMessage& end_message(Operation op, ExchangeResult r, int records_sent = 0);
 // Why a failed exchange failed, as a sentence the command line adds; empty where the message
 // itself says it (ok, a refused model or band).
 const char* failure_reason(ExchangeResult r);
+// The window's box text for how an exchange ended: the message and, on a line of its own, why.
+QString end_text(Operation op, ExchangeResult r, int records_sent = 0);
+// The window's band refusal with both bands named:
+// "…диапазону частот\rДиапазон радиостанции: 146МГц - 174МГц (Р17).\rДиапазон набора: …".
+QString wrong_band_text(int radio_band, int set_band);
 
-// The window's warning of a port that will not open, for port number n, with its Yes/No question.
+// Why a port would not open: held by another program (or refused by the system in another
+// way), no access for this user, or no such device at all.
+enum class PortTrouble { busy, refused, missing };
+// The window's warning of a port that will not open, for port number n and the device it
+// stands for, with its Yes/No question.
 inline constexpr const char* kPortWarningCaption = "Предупреждение";
-// When the system refused access to the device, a line naming it and the cure follows the first.
-QString port_warning_text(int port_number, const QString& refused_device = {});
+QString port_warning_text(int port_number, const QString& device, PortTrouble why);
 // "Нет доступа к /dev/ttyUSB0: добавьте пользователя в группу dialout и войдите в систему заново."
 QString access_refused_text(const QString& device);
 // The command line's warning of a port that will not open; it asks nothing, and is written with
 // «» and ё like every message of the command line, where the window keeps its own wording above.
 std::string port_busy_text(const std::string& device);
+std::string port_missing_text(const std::string& device);
 
 // The radio check.
 inline constexpr const char* kVerifyCaption = "Сверка с радиостанцией";
@@ -87,6 +103,8 @@ inline constexpr const char* kComPortFrame = " Выбор СОМ-порта ";
 inline constexpr const char* kComPortItems[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
 inline constexpr const char* kProgrammerYes = "Да";
 inline constexpr const char* kProgrammerNo = "Нет";
+// Beside a port number whose device does not exist.
+inline constexpr const char* kNoDeviceMark = " (нет устройства)";
 
 // The programmer status panel.
 inline constexpr const char* kComProgrammerText = "Программатор COM";

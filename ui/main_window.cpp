@@ -175,6 +175,8 @@ void TForm1::build_menu_and_tools() {
   QAction* n13 = ops->addAction(tool_icon(ToolIcon::write_radio), qs(text::kMenuWrite), this, &TForm1::N13Click);
   ops->addSeparator();
   ops->addAction(qs(text::kMenuVerify), this, &TForm1::VerifyClick)->setObjectName(QStringLiteral("NVerify"));
+  ops->addAction(qs(text::kMenuWriteVerify), this, &TForm1::WriteVerifyClick)
+      ->setObjectName(QStringLiteral("NWriteVerify"));
 
   QMenu* options = bar->addMenu(qs(text::kMenuOptions));
   options->addAction(qs(text::kMenuChannels), this, &TForm1::N15Click);

@@ -136,6 +136,7 @@ class TForm1 : public QMainWindow {
   void N20Click();        // Справка
   void N21Click();        // О программе
   void VerifyClick();     // Сверка с радиостанцией
+  void WriteVerifyClick();  // Запись со сверкой: the write, then the check of what the radio took
   void CsvExportClick();  // Экспорт в CSV…
   void CsvImportClick();  // Импорт из CSV…
   void Timer1Timer();
@@ -203,6 +204,8 @@ class TForm1 : public QMainWindow {
   void warn_config_not_saved(const QString& error, bool closing = false);
   // Saves the blok as a backup of a read or a write; a failure is told once a run and stops nothing.
   void back_up(bool after_read);
+  // Reads the radio and tells whether it holds the window's set, after `first_line` when given.
+  void check_radio(const QString& first_line);
   // Runs `edit` on the blok as one undo step named `label`; a step that changed nothing is no step.
   void edit_step(const QString& label, const std::function<void()>& edit);
   void show_step(const tirel::Blok& b);

@@ -40,7 +40,17 @@ void TForm1::back_up(bool after_read) {
 }
 
 void TForm1::VerifyClick() {
+  if (radio_) check_radio({});
+}
+
+void TForm1::WriteVerifyClick() {
   if (!radio_) return;
+  back_up(false);
+  // The write's failures are told by the write; its success is the first line of the verdict.
+  if (radio_->write(blok_, false)) check_radio(tirel::link_text::kWriteDone.body_text());
+}
+
+void TForm1::check_radio(const QString& first_line) {
   std::vector<std::string> report;
   bool matches = false;
   const std::string sep = QLocale().decimalPoint().toStdString();
@@ -51,6 +61,7 @@ void TForm1::VerifyClick() {
   });
   if (!read) return;
   QStringList lines;
+  if (!first_line.isEmpty()) lines << first_line;
   for (const std::string& line : report) lines << qs(line);
   tirel::prompter().message(this, matches ? QMessageBox::Information : QMessageBox::Warning,
                             qs(tirel::link_text::kVerifyCaption), lines.join(QLatin1Char('\r')), QMessageBox::Ok);

@@ -2,17 +2,21 @@
 
 #include <QDir>
 
+#include "blok/layout.h"
 #include "link/port_names.h"
+#include "link/usb_devices.h"
 #include "link/texts.h"
 #include "prompt/prompter.h"
 
 namespace tirel {
 namespace {
 
-void show_message(const LinkMessage& m) {
+void show_message(const LinkMessage& m, const QString& body) {
   const auto icon = m.icon == LinkMessage::Icon::information ? QMessageBox::Information : QMessageBox::Warning;
-  prompter().message(nullptr, icon, m.caption_text(), m.body_text(), QMessageBox::Ok);
+  prompter().message(nullptr, icon, m.caption_text(), body, QMessageBox::Ok);
 }
+
+void show_message(const LinkMessage& m) { show_message(m, m.body_text()); }
 
 }  // namespace
 
@@ -27,13 +31,13 @@ RadioLink::RadioLink(QWidget* main_window, std::int32_t& programmer_mode, std::i
       dialog_(main_window),
       progress_(std::make_unique<TForm10>(main_window)) {
   dialog_.bind(&programmer_mode_, &port_index_);
+  dialog_.describe_port = [this](int n) { return port_description(resolve_port(n), sysfs_root()); };
 }
 
 bool RadioLink::open_port() {
   if (programmer_mode_ != 0) {
-    // A port that stayed closed sends nothing, so the exchange ends in its own time-out.
-    (void)com_open(port_, port_index_, resolve_port, [this] { choose_programmer(); });
-    return true;
+    // The port's warning already told the user; a read or write that cannot begin says no more.
+    return com_open(port_, port_index_, resolve_port, [this] { choose_programmer(); });
   }
   // The USB cable is a serial port of its own; it is found by its description, not by number.
   const auto device = find_usb_port ? find_usb_port() : std::nullopt;
@@ -53,9 +57,12 @@ bool RadioLink::framed(Operation op, bool tell_success, const std::function<Exch
   const std::uint8_t polling = stop_usb_polling_;
   if (programmer_mode_ == 0) stop_usb_polling_ = 1;  // no look at the USB bus while the cable works
   std::optional<ExchangeResult> r;                  // none when the exchange could not begin
+  write_report_ = {};
   if (open_port()) r = exchange();
   const bool ok = r == ExchangeResult::ok;
-  const LinkMessage* told = r && (!ok || tell_success) ? &link_text::end_message(op, *r) : nullptr;
+  const LinkMessage* told =
+      r && (!ok || tell_success) ? &link_text::end_message(op, *r, write_report_.records_sent) : nullptr;
+  const QString body = told ? told_text(op, *r) : QString();
   // A read tells its success as its last step before the window is free again; a write after.
   const bool told_when_free = ok && op == Operation::write;
   if (ok) {
@@ -63,13 +70,19 @@ bool RadioLink::framed(Operation op, bool tell_success, const std::function<Exch
     if (apply) apply();
   }
   // A failure is told with the progress window, if it came up, still behind the message.
-  if (told && !told_when_free) show_message(*told);
+  if (told && !told_when_free) show_message(*told, body);
   progress_->hide();
   port_.close();
   stop_usb_polling_ = polling;
   lock_.razblok_btn();
-  if (told && told_when_free) show_message(*told);
+  if (told && told_when_free) show_message(*told, body);
   return ok;
+}
+
+QString RadioLink::told_text(Operation op, ExchangeResult r) const {
+  if (r == ExchangeResult::wrong_band && write_report_.answer.size() == 2 && written_)
+    return link_text::wrong_band_text(static_cast<std::uint8_t>(write_report_.answer.at(0)), band_code(*written_));
+  return link_text::end_text(op, r, write_report_.records_sent);
 }
 
 bool RadioLink::read(const std::function<void(const ReadBuffer&)>& apply) {
@@ -89,8 +102,12 @@ bool RadioLink::read_for_check(const std::function<void(const ReadBuffer&)>& che
       });
 }
 
-bool RadioLink::write(const Blok& b) {
-  return framed(Operation::write, true, [&] { return write_radio(port_, waits_, *progress_, b); }, {});
+bool RadioLink::write(const Blok& b, bool tell_success) {
+  written_ = &b;
+  const bool ok = framed(
+      Operation::write, tell_success, [&] { return write_radio(port_, waits_, *progress_, b, &write_report_); }, {});
+  written_ = nullptr;
+  return ok;
 }
 
 void RadioLink::choose_programmer() { dialog_.exec(); }

@@ -31,8 +31,9 @@ class RadioLink {
   // buffer changes. On success `check` gets the records while the window is still locked; a
   // failure is told as a read's failure.
   bool read_for_check(const std::function<void(const ReadBuffer&)>& check);
-  // Writes `b` into the radio; `b` is not changed.
-  bool write(const Blok& b);
+  // Writes `b` into the radio; `b` is not changed. A failure is always told; the success only
+  // when `tell_success` (a write and check tells its verdict instead).
+  bool write(const Blok& b, bool tell_success = true);
   // The programmer selection dialog, modal.
   void choose_programmer();
 
@@ -55,6 +56,8 @@ class RadioLink {
   // `tell_success`); the port closed and all put back. True when the exchange succeeded.
   bool framed(Operation op, bool tell_success, const std::function<ExchangeResult()>& exchange,
               const std::function<void()>& apply);
+  // The box text for how the exchange ended: the message and why; a band refusal names both bands.
+  QString told_text(Operation op, ExchangeResult r) const;
 
   QWidget* window_;
   std::int32_t& programmer_mode_;
@@ -66,6 +69,8 @@ class RadioLink {
   TForm2 dialog_;
   std::unique_ptr<TForm10> progress_;
   ReadBuffer read_buffer_;
+  WriteReport write_report_;         // of the write in progress or the last one
+  const Blok* written_ = nullptr;    // the set a write in progress sends
 };
 
 }  // namespace tirel

@@ -45,6 +45,7 @@ inline constexpr const char* kMenuOperations = "Операции";
 inline constexpr const char* kMenuRead = "Чтение";
 inline constexpr const char* kMenuWrite = "Запись";
 inline constexpr const char* kMenuVerify = "Сверка с радиостанцией";
+inline constexpr const char* kMenuWriteVerify = "Запись со сверкой";
 inline constexpr const char* kMenuOptions = "Опции";
 inline constexpr const char* kMenuProgrammer = "Программатор";
 inline constexpr const char* kMenuHelp = "Помощь";

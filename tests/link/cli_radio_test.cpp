@@ -85,10 +85,24 @@ TEST(CliRadio, FailuresSayTheProgramsMessageAndLeaveTheFileAlone) {
     EXPECT_TRUE(sim.records().empty());
   }
   {
+    QTemporaryDir own;
+    SimRadio sim({"--fault", "vanish=300"});  // the cable is pulled after 25 records
+    CliRun w = cli({"write", "--port", sim.path(), SimRadio::memory_file(own, new_blok(1))});
+    EXPECT_EQ(w.code, 1);
+    EXPECT_TRUE(w.err.endsWith(QStringLiteral(
+                    "tirel12-cli: Запись прервана: радиостанция приняла только часть записей и теперь хранит "
+                    "неполный набор параметров. Запишите набор в радиостанцию ещё раз. Проверьте включена ли "
+                    "радиостанция и подключение кабеля программатора. Кабель программатора отключился во время "
+                    "обмена. Порт: ") +
+                sim.path() + "\n"))
+        << w.err.toStdString();
+  }
+  {
     CliRun w = cli({"write", "--port", dir.filePath("no-such-tty"), blok3});
     EXPECT_EQ(w.code, 1);
-    EXPECT_EQ(w.err, QStringLiteral("tirel12-cli: Не удаётся открыть порт «") + dir.filePath("no-such-tty") +
-                         QStringLiteral("». Возможно, порт занят другим приложением или отключён аппаратно.\n"));
+    EXPECT_EQ(w.err, QStringLiteral("tirel12-cli: Порт «") + dir.filePath("no-such-tty") +
+                         QStringLiteral("» не найден: такого устройства нет. Подключите кабель программатора или "
+                                        "укажите другой порт.\n"));
     CliRun u = cli({"read", "-o", out});
     EXPECT_EQ(u.code, 2);
   }

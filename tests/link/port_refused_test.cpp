@@ -43,13 +43,14 @@ TEST(PortRefused, WindowWarningKeepsItsTextAndNamesTheDeviceAndTheCure) {
   EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Предупреждение"));
   EXPECT_EQ(prompts.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(prompts.messages[0].text,
-            QStringLiteral("Не удается открыть порт COM1.\rНет доступа к ") + radio.sim.path() +
+            QStringLiteral("Не удается открыть порт COM1 (") + radio.sim.path() + QStringLiteral(").\rНет доступа к ") +
+                radio.sim.path() +
                 QStringLiteral(": добавьте пользователя в группу dialout и войдите в систему заново.\r"
                                "Возможно, порт занят другим приложением или отключен аппаратно.\r"
                                "Выбрать другой COM-порт?"));
 }
 
-TEST(PortRefused, BusyOrMissingPortKeepsTheUsualWarning) {
+TEST(PortRefused, AMissingDeviceIsToldAsNotFound) {
   SKIP_AS_ROOT();
   test::ScriptedPrompter prompts;
   QMainWindow main;
@@ -59,8 +60,9 @@ TEST(PortRefused, BusyOrMissingPortKeepsTheUsualWarning) {
   link.resolve_port = [](int) { return QStringLiteral("/dev/tirel-missing-2"); };
   EXPECT_FALSE(link.write(Blok{}));
   ASSERT_GE(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Не удается открыть порт COM2.\r"
-                                                     "Возможно, порт занят другим приложением или отключен аппаратно.\r"
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Не удается открыть порт COM2 (/dev/tirel-missing-2).\r"
+                                                     "Устройство /dev/tirel-missing-2 не найдено: подключите кабель "
+                                                     "программатора или выберите другой порт.\r"
                                                      "Выбрать другой COM-порт?"));
 }
 

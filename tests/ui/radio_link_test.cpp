@@ -67,7 +67,7 @@ TEST(ReadCommand, SuccessAppliesWhileTheWindowIsLockedThenTellsTheUser) {
   EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Чтение данных успешно завершено."));
 }
 
-TEST(ReadCommand, PortThatWillNotOpenIsReportedAndNoEndsInTheReadFailure) {
+TEST(ReadCommand, AMissingPortIsNamedWithItsDeviceAndNoEndsTheReadWithoutASecondBox) {
   ScriptedPrompter prompts;
   prompts.answers = {QMessageBox::No};
   Window w;
@@ -76,19 +76,16 @@ TEST(ReadCommand, PortThatWillNotOpenIsReportedAndNoEndsInTheReadFailure) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_FALSE(w.link.read([&](const ReadBuffer&) { applied = true; }));
-  EXPECT_GE(clock.elapsed(), 2800);
+  EXPECT_LT(clock.elapsed(), 2000) << "no calls into a port that is not open";
   EXPECT_FALSE(applied);
-  ASSERT_EQ(prompts.messages.size(), 2u);
+  ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].icon, QMessageBox::Warning);
   EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Предупреждение"));
   EXPECT_EQ(prompts.messages[0].text,
-            QStringLiteral("Не удается открыть порт COM1.\rВозможно, порт занят другим приложением или отключен "
-                           "аппаратно.\rВыбрать другой COM-порт?"));
+            QStringLiteral("Не удается открыть порт COM1 (/dev/tirel-missing-1).\r"
+                           "Устройство /dev/tirel-missing-1 не найдено: подключите кабель программатора или "
+                           "выберите другой порт.\rВыбрать другой COM-порт?"));
   EXPECT_EQ(prompts.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
-  expect_message(prompts.messages[1], link_text::kReadFailed);
-  EXPECT_EQ(prompts.messages[1].text,
-            QStringLiteral("Данные не считаны. Проверьте включена ли радиостанция и\rподключение кабеля "
-                           "программатора."));
   EXPECT_TRUE(w.main.isEnabled());
   EXPECT_FALSE(w.link.progress().isVisible());
 }
@@ -122,8 +119,8 @@ TEST(ReadCommand, YesLeadsToTheDialogAndTheNewPortIsTriedAtOnce) {
   EXPECT_EQ(w.index, 2);
   EXPECT_EQ(w.mode, 1);
   ASSERT_EQ(prompts.messages.size(), 3u);
-  EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("Не удается открыть порт COM1.")));
-  EXPECT_TRUE(prompts.messages[1].text.startsWith(QStringLiteral("Не удается открыть порт COM2.")));
+  EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("Не удается открыть порт COM1 (/dev/tirel-missing-1).")));
+  EXPECT_TRUE(prompts.messages[1].text.startsWith(QStringLiteral("Не удается открыть порт COM2 (/dev/tirel-missing-2).")));
   expect_message(prompts.messages[2], link_text::kReadDone);
 }
 
@@ -146,11 +143,16 @@ TEST(WriteCommand, RefusalsAndFailuresHaveTheirOwnMessagesAndUnlockTheWindow) {
   struct Case {
     QStringList args;
     LinkMessage expected;
+    const char* text;
   };
   const Case cases[] = {
-      {{"--model", "3"}, link_text::kUnsupportedModel},
-      {{"--band", "2"}, link_text::kWrongBand},
-      {{"--fault", "silent"}, link_text::kWriteFailed},
+      {{"--model", "3"}, link_text::kUnsupportedModel, "Данная радиостанция не поддерживается\rПО Тирель-12."},
+      {{"--band", "2"}, link_text::kWrongBand,
+       "Данная радиостанция не соответствует\rвыбранному диапазону частот\r"
+       "Диапазон радиостанции: 400МГц - 420МГц.\rДиапазон набора: 146МГц - 174МГц (Р17)."},
+      {{"--fault", "silent"}, link_text::kWriteFailed,
+       "Данные не записаны. Проверьте включена ли радиостанция и\rподключение кабеля программатора.\r"
+       "Радиостанция не ответила."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -161,7 +163,8 @@ TEST(WriteCommand, RefusalsAndFailuresHaveTheirOwnMessagesAndUnlockTheWindow) {
     const Blok b = new_blok(1);
     EXPECT_FALSE(w.link.write(b));
     ASSERT_EQ(prompts.messages.size(), 1u);
-    expect_message(prompts.messages[0], c.expected);
+    EXPECT_EQ(prompts.messages[0].caption, c.expected.caption_text());
+    EXPECT_EQ(prompts.messages[0].text, QString::fromUtf8(c.text));
     EXPECT_TRUE(w.main.isEnabled());
     EXPECT_FALSE(w.link.progress().isVisible());
     EXPECT_TRUE(sim.records().empty());
@@ -172,6 +175,23 @@ TEST(WriteCommand, RefusalsAndFailuresHaveTheirOwnMessagesAndUnlockTheWindow) {
   EXPECT_EQ(link_text::kWriteFailed.body_text(),
             QStringLiteral("Данные не записаны. Проверьте включена ли радиостанция и\rподключение кабеля "
                            "программатора."));
+}
+
+TEST(WriteCommand, AWriteCutAfterRecordsWentOutSaysTheRadioHoldsAnIncompleteSet) {
+  SimRadio sim({"--fault", "vanish=300"});  // the cable is pulled after 25 records of 12 bytes
+  ScriptedPrompter prompts;
+  Window w;
+  w.ports({{1, sim.path()}});
+  EXPECT_FALSE(w.link.write(new_blok(1)));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Ошибка записи данных"));
+  EXPECT_EQ(prompts.messages[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(prompts.messages[0].text,
+            QStringLiteral("Запись прервана: радиостанция приняла только часть записей и теперь хранит\r"
+                           "неполный набор параметров. Запишите набор в радиостанцию ещё раз.\r"
+                           "Проверьте включена ли радиостанция и подключение кабеля программатора.\r"
+                           "Кабель программатора отключился во время обмена."));
+  EXPECT_TRUE(w.main.isEnabled());
 }
 
 TEST(WriteCommand, SuccessIsToldAfterTheWindowIsUnlocked) {

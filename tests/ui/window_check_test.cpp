@@ -89,6 +89,48 @@ TEST(WindowCheck, ARecordTheRadioTookWronglyIsNamedByItsChannelOrByRecordAndByte
   }
 }
 
+TEST(WindowCheck, WriteAndCheckInOneCommandTellsOneVerdictAndFindsWhatTheRadioTookWrongly) {
+  {
+    SimRadio sim({"--default-band", "1"});
+    ScriptedPrompter prompts;
+    Station s(sim.path());
+    s.window->blok() = test::patterned_blok(1, 5);
+    s.window->WriteVerifyClick();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Сверка с радиостанцией"));
+    EXPECT_EQ(prompts.messages[0].text,
+              QStringLiteral("Запись данных успешно завершена.\rРадиостанция соответствует набору параметров."));
+    EXPECT_EQ(prompts.messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(sim.records().size(), 56u);
+    EXPECT_EQ(sim.log_of("cmd rEAD").size(), 1u);
+    EXPECT_EQ(s.backups("*_write*.t12").size(), 1);
+  }
+  {
+    SimRadio sim({"--default-band", "1", "--corrupt-record", "5"});
+    ScriptedPrompter prompts;
+    Station s(sim.path());
+    s.window->blok() = test::patterned_blok(1, 5);
+    s.window->WriteVerifyClick();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, QMessageBox::Warning);
+    const QStringList lines = prompts.messages[0].text.split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 3) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Запись данных успешно завершена."));
+    EXPECT_EQ(lines[1], QStringLiteral("Радиостанция не соответствует набору параметров (в наборе → в радиостанции):"));
+    // Record 5 is the first of channel 3's two records.
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Канал 3: частота ПРМ "))) << lines[2].toStdString();
+  }
+  {
+    SimRadio sim({"--band", "0"});
+    ScriptedPrompter prompts;
+    Station s(sim.path());
+    s.window->WriteVerifyClick();
+    ASSERT_EQ(prompts.messages.size(), 1u) << "a refused write is not checked";
+    EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Ошибка"));
+    EXPECT_TRUE(sim.log_of("cmd rEAD").empty());
+  }
+}
+
 TEST(WindowCheck, ARadioThatDoesNotAnswerIsAFailedReadAndNoVerdict) {
   SimRadio sim({"--fault", "silent"});
   ScriptedPrompter prompts;

@@ -108,7 +108,8 @@ TEST(WindowWrite, WritesTheShownSetAndTellsRefusals) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Ошибка"));
     EXPECT_EQ(prompts.messages[0].text,
-              QStringLiteral("Данная радиостанция не соответствует\rвыбранному диапазону частот"));
+              QStringLiteral("Данная радиостанция не соответствует\rвыбранному диапазону частот\r"
+                             "Диапазон радиостанции: 136МГц - 150МГц.\rДиапазон набора: 146МГц - 174МГц (Р17)."));
     EXPECT_TRUE(sim.records().empty());
   }
 }
