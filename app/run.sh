@@ -21,7 +21,8 @@ fi
 link="$run/radio-com1"
 com1=$(grep -a '^COM1=' config.ini 2>/dev/null | head -n 1 | tr -d '\r' | cut -d= -f2- || true)
 if { [ -z "$com1" ] || [ "$com1" = "$link" ]; } && [ -x "$build/tirel12-sim" ]; then
-  "$build/tirel12-sim" --link "$link" >/dev/null &
+  # It holds a demonstration set, so the first read visibly changes the table.
+  "$build/tirel12-sim" --demo --link "$link" >/dev/null &
   radio=$!
   trap 'kill $radio 2>/dev/null' EXIT
   if [ -z "$com1" ]; then

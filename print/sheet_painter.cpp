@@ -69,6 +69,9 @@ void paint_page(QPainter& p, const LayoutPage& page, const ReportValues& values,
   p.restore();
 }
 
-QString print_date_text() { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat); }
+// The sheet is Russian, so is its date, whatever language the system speaks.
+QString print_date_text() {
+  return QLocale(QLocale::Russian, QLocale::Russia).toString(QDate::currentDate(), QLocale::LongFormat);
+}
 
 }  // namespace tirel::print

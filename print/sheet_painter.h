@@ -15,7 +15,7 @@ using ReportValues = QHash<QString, QString>;
 
 void paint_page(QPainter& painter, const LayoutPage& page, const ReportValues& values, const QString& date_text);
 
-// The day of printing as the system writes dates in full.
+// The day of printing written in full, in Russian like the rest of the sheet.
 QString print_date_text();
 
 }  // namespace tirel::print

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "blok/default_blok.h"
+#include "sim/demo_set.h"
 #include "sim/radio.h"
 
 namespace {
@@ -29,10 +30,11 @@ volatile sig_atomic_t g_stop = 0;
 void on_signal(int) { g_stop = 1; }
 
 const char* const kUsage =
-    "usage: tirel12-sim [--link PATH] [--memory FILE.t12 | --default-band N] [--band CODE] [--model CODE]\n"
+    "usage: tirel12-sim [--link PATH] [--memory FILE.t12 | --default-band N | --demo] [--band CODE] [--model CODE]\n"
     "                   [--fault silent|one-byte|stop-after=N|wrong-model|wrong-band|lowercase-ok|\n"
     "                            byte-per-record|vanish=N] [--save FILE] [--log FILE]\n"
-    "                   [--corrupt-record R]   (a write stores record R with its first data byte changed)\n";
+    "                   [--corrupt-record R]   (a write stores record R with its first data byte changed)\n"
+    "  --demo: a band-1 radio holding a demonstration set, not the default one\n";
 
 // The whole text as a number from `low` to `high`; anything else is a usage error naming `what`.
 int number(const std::string& what, const std::string& text, int low, int high) {
@@ -70,6 +72,7 @@ bool parse_fault(const std::string& f, sim::Options& o, bool& wrong_band) {
 int main(int argc, char** argv) {
   std::string link, memory_file, save_file, log_file;
   int default_band = 1;
+  bool demo = false;
   sim::Options opt;
   bool wrong_band = false;
   try {
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
         return 0;
       } else if (a == "--link") link = next();
       else if (a == "--memory") memory_file = next();
+      else if (a == "--demo") demo = true;
       else if (a == "--default-band") default_band = number(a, next(), 0, 5);
       else if (a == "--band") opt.band_code = number(a, next(), 0, 255);
       else if (a == "--model") opt.model_code = number(a, next(), 0, 255);
@@ -100,7 +104,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  tirel::Blok memory = tirel::new_blok(default_band);
+  tirel::Blok memory = demo ? sim::demo_set() : tirel::new_blok(default_band);
   if (!memory_file.empty()) {
     std::ifstream in(memory_file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(memory.data()), memory.size())) {

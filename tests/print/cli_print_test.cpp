@@ -1,6 +1,7 @@
 // tirel12-cli print: the real program writes the same sheet the window prints.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -41,6 +42,31 @@ TEST(CliPrint, WritesTheSheetOfAParameterFile) {
   const QStringList faults = test::check_sheet_words(test::pdf_words(pdf),
                                                      test::expected_sheet(view_after_open(b, ","), print::print_date_text()));
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+TEST(CliPrint, TheDateIsRussianWhateverTheSystemLanguage) {
+  QTemporaryDir dir;
+  const QString t12 = dir.filePath("set.t12"), pdf = dir.filePath("set.pdf");
+  ASSERT_TRUE(save_param_file(t12.toStdString(), new_blok(1)).ok);
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C.UTF-8");
+  env.insert("LANG", "C.UTF-8");
+  env.remove("LANGUAGE");
+  p.setProcessEnvironment(env);
+  p.start(TIREL12_CLI, {"print", t12, "--pdf", pdf});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+  static const char* const kDays[] = {"понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"};
+  static const char* const kMonths[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                        "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+  const QDate today = QDate::currentDate();
+  const QString want = QString::fromUtf8(kDays[today.dayOfWeek() - 1]) + ", " + QString::number(today.day()) + " " +
+                       QString::fromUtf8(kMonths[today.month() - 1]) + " " + QString::number(today.year()) + " г.";
+  QStringList words;
+  for (const test::PdfWord& w : test::pdf_words(pdf)) words << w.text;
+  EXPECT_TRUE(words.join(' ').contains(want)) << want.toStdString() << " not in: " << words.join(' ').toStdString();
 }
 
 TEST(CliPrint, FailuresEndWithAReasonAndNoFile) {

@@ -60,6 +60,30 @@ TEST(WindowRead, RadioMemoryBandAndLimitsShowAndRecords67To88StayWhileTheWindowW
   EXPECT_FALSE(w.modified()) << "a read is not an edit";
 }
 
+TEST(WindowRead, TheDemonstrationRadioOfDevRunVisiblyChangesTheWindow) {
+  SimRadio sim({"--demo"});
+  ScriptedPrompter prompts;
+  Program p(sim.path());
+  TForm1& w = *p.window;
+  const WindowView before = w.view();
+  ASSERT_EQ(before.rows[0].cells[0], "  150,000000");
+  w.N12Click();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Чтение данных успешно завершено."));
+  EXPECT_EQ(w.view().rows[0].cells[0], "  160,012500");
+  EXPECT_EQ(w.view().rows[0].cells[2], "  164,612500");
+  EXPECT_EQ(w.view().rows[12].cells[0], "  160,162500");
+  EXPECT_EQ(w.view().rows[12].cells[2], "  160,162500");
+  EXPECT_EQ(w.view().rows[15].cells[0], "") << "a switched-off channel shows empty";
+  for (int n = 1; n <= kChannelCount; ++n) {
+    EXPECT_NE(w.view().rows[n - 1].cells, before.rows[n - 1].cells) << "channel " << n;
+    EXPECT_EQ(w.view().rows[n - 1].off_ticked, n >= 14) << "channel " << n;
+  }
+  EXPECT_TRUE(w.view().rows[11].inhibit_ticked);
+  for (std::size_t k = 0; k < 10; ++k) EXPECT_NE(w.view().setting_index[k], before.setting_index[k]) << "setting " << k;
+  EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+}
+
 TEST(WindowRead, BandCodeOutsideTheListKeepsTheListButRecord124StillComes) {
   QTemporaryDir dir;
   Blok radio = test::patterned_blok(2, 2);
