@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
   const QString file = tirel::file_argument(QCoreApplication::arguments());
   if (!file.isEmpty() && !instance.acquire() && tirel::hand_over_file(tirel::handover_socket(), file)) return 0;
   // The file was named from the folder the program was started in; the working folder comes after.
-  if (workdir.given) {
-    if (const QString refused = tirel::enter_working_folder(workdir.folder); !refused.isEmpty()) {
+  QString folder = workdir.folder;
+  if (!workdir.given) folder = tirel::default_working_folder(QDir::currentPath(), QCoreApplication::applicationDirPath());
+  if (!folder.isEmpty()) {
+    if (const QString refused = tirel::enter_working_folder(folder); !refused.isEmpty()) {
       tirel::prompter().message(nullptr, QMessageBox::Critical, QString::fromUtf8(tirel::text::kErrorCaption),
                                 refused, QMessageBox::Ok);
       return 1;

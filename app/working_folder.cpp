@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "ui/texts.h"
 
@@ -29,7 +30,28 @@ WorkdirArgument workdir_argument(const QStringList& arguments) {
 QString expand_home(const QString& path) {
   if (path == QLatin1String("~")) return QDir::homePath();
   if (path.startsWith(QLatin1String("~/"))) return QDir::homePath() + path.mid(1);
+#ifdef Q_OS_WIN
+  if (path.startsWith(QLatin1String("~\\"))) return QDir::homePath() + QDir::fromNativeSeparators(path.mid(1));
+#endif
   return path;
+}
+
+QString default_working_folder(const QString& current, const QString& program_folder) {
+#ifdef Q_OS_WIN
+  const auto same = [](const QString& a, const QString& b) {
+    return QDir::cleanPath(QDir::fromNativeSeparators(a)).compare(QDir::cleanPath(QDir::fromNativeSeparators(b)),
+                                                                 Qt::CaseInsensitive) == 0;
+  };
+  if (!same(current, program_folder)) return {};
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  return QDir(documents).filePath(QString::fromUtf8(kDocumentsFolderName));
+#else
+  // Elsewhere the folder the program is started from is the working folder, as documented.
+  (void)current;
+  (void)program_folder;
+  return {};
+#endif
 }
 
 QString enter_working_folder(const QString& folder) {

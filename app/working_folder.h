@@ -18,8 +18,14 @@ struct WorkdirArgument {
 // `--workdir FOLDER` or `--workdir=FOLDER`; the last one counts.
 WorkdirArgument workdir_argument(const QStringList& arguments);
 
-// "~" and "~/…" are the home folder; any other path is left as it is.
+// "~" and "~/…" (on Windows also "~\…") are the home folder; any other path is left as it is.
 QString expand_home(const QString& path);
+
+// The folder of the user's own that a program started in its own folder works in: on Windows
+// the program folder is not writable, so "Документы\Тирель-12" (made on first start) is used.
+// Empty when the current folder is to stay the working folder.
+inline constexpr const char* kDocumentsFolderName = "Тирель-12";
+QString default_working_folder(const QString& current, const QString& program_folder);
 
 // Makes `folder` (with its parents) when missing and enters it. Empty when done, otherwise the
 // message for the user, naming the folder.

@@ -8,6 +8,7 @@
 #include "files/chirp_csv.h"
 #include "files/chirp_values.h"
 #include "files/param_file.h"
+#include "files/path_text.h"
 
 namespace tirel::cli {
 namespace {
@@ -98,7 +99,7 @@ int import_chirp_list(Invocation& inv, const ParsedArgs& p, const std::string& c
   if (chosen.empty()) return fail(inv, text::fill(text::kNoChirpRowImported, {out}), kExitFailed);
   const chirp::Applied applied = chirp::apply_rows(base, list, chosen, first);
   if (!applied.ok) return fail(inv, text::fill(text::kNotWritten, {applied.error, out}), kExitFailed);
-  if (const FileResult r = save_param_file(out, applied.blok); !r.ok) return fail(inv, r.error, kExitFailed);
+  if (const FileResult r = save_param_file(path_from_text(out), applied.blok); !r.ok) return fail(inv, r.error, kExitFailed);
   const int last = first + static_cast<int>(chosen.size()) - 1;
   inv.out << text::fill(text::kChirpImported,
                         {std::to_string(chosen.size()), std::to_string(list.rows.size()), channel_span(first, last)});

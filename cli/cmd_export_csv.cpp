@@ -3,6 +3,7 @@
 #include "cli/outputs.h"
 #include "files/chirp_csv.h"
 #include "files/csv.h"
+#include "files/path_text.h"
 
 namespace tirel::cli {
 
@@ -28,7 +29,7 @@ int cmd_export_csv(Invocation& inv) {
     inv.out << text;
     return kExitOk;
   }
-  const FileResult r = save_csv_file(p.options.at("--output"), text);
+  const FileResult r = save_csv_file(path_from_text(p.options.at("--output")), text);
   if (!r.ok) return fail(inv, r.error, kExitFailed);
   return kExitOk;
 }

@@ -6,6 +6,7 @@
 #include "files/chirp_csv.h"
 #include "files/csv.h"
 #include "files/param_file.h"
+#include "files/path_text.h"
 
 namespace tirel::cli {
 
@@ -26,7 +27,7 @@ int cmd_import_csv(Invocation& inv) {
   const auto base = open_param_file(inv, p.options.at("--base"));
   if (!base) return kExitFailed;
   std::string csv_text;
-  if (const FileResult r = load_csv_file(csv_path, csv_text); !r.ok) return fail(inv, r.error, kExitFailed);
+  if (const FileResult r = load_csv_file(path_from_text(csv_path), csv_text); !r.ok) return fail(inv, r.error, kExitFailed);
 
   if (chirp::looks_like_chirp(csv_text)) return import_chirp_list(inv, p, csv_path, csv_text, *base);
   if (p.has("--locations") || p.has("--first-channel"))
@@ -38,7 +39,7 @@ int cmd_import_csv(Invocation& inv) {
     return fail(inv, text::fill(text::kCsvErrors, {std::to_string(imported.errors.size()), p.options.at("--output")}),
                 kExitFailed);
   }
-  if (const FileResult r = save_param_file(p.options.at("--output"), imported.blok); !r.ok)
+  if (const FileResult r = save_param_file(path_from_text(p.options.at("--output")), imported.blok); !r.ok)
     return fail(inv, r.error, kExitFailed);
   inv.out << csv_encoding_text(imported) << '\n'
           << text::fill(text::kCsvImported, {std::to_string(imported.channels), p.options.at("--output")}) << '\n';

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/texts.h"
 #include "files/param_file.h"
+#include "files/path_text.h"
 
 namespace tirel::cli {
 
@@ -20,7 +21,7 @@ int cmd_new(Invocation& inv) {
       return fail(inv, text::fill(text::kBadBand, {std::to_string(kBandCount - 1), value}), kExitUsage);
     band = value[0] - '0';
   }
-  const FileResult r = save_param_file(p.options.at("--output"), new_blok(band));
+  const FileResult r = save_param_file(path_from_text(p.options.at("--output")), new_blok(band));
   if (!r.ok) return fail(inv, r.error, kExitFailed);
   return kExitOk;
 }

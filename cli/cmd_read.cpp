@@ -6,6 +6,7 @@
 #include "cli/radio_port.h"
 #include "cli/texts.h"
 #include "files/param_file.h"
+#include "files/path_text.h"
 #include "link/exchanges.h"
 #include "link/texts.h"
 
@@ -31,7 +32,7 @@ int cmd_read(Invocation& inv) {
   // What the program holds after the same read, started afresh.
   Blok b = new_blok(kStartupBand);
   apply_read(rb, b);
-  const FileResult saved = save_param_file(p.options.at("--output"), b);
+  const FileResult saved = save_param_file(path_from_text(p.options.at("--output")), b);
   if (!saved.ok) return fail(inv, saved.error, kExitFailed);
   inv.out << link_text::kReadDone.text << '\n';
   return kExitOk;

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "files/param_file.h"
+#include "files/path_text.h"
 
 namespace tirel::cli {
 
@@ -88,7 +89,7 @@ std::optional<std::string> one_file_argument(Invocation& inv, const ParsedArgs& 
 
 std::optional<Blok> open_param_file(Invocation& inv, const std::string& path) {
   Blok b{};
-  const FileResult r = load_param_file(path, b);
+  const FileResult r = load_param_file(path_from_text(path), b);
   if (!r.ok) {
     fail(inv, r.error, kExitFailed);
     return std::nullopt;

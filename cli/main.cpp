@@ -4,6 +4,14 @@
 #include <iostream>
 #include <span>
 #include <string_view>
+#include <vector>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 #include "blok/bands.h"
 #include "blok/texts.h"
@@ -94,4 +102,23 @@ int run(std::span<char*> argv) {
 }  // namespace
 }  // namespace tirel::cli
 
+#ifdef _WIN32
+// Windows hands the narrow argv over in the ANSI code page, which loses letters a path may have:
+// the arguments are taken from the wide command line as UTF-8, like everything else here.
+int main() {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> utf8;
+  for (int i = 0; i < count; ++i) utf8.push_back(QString::fromWCharArray(wide[i]).toStdString());
+  LocalFree(wide);
+  std::vector<char*> argv;
+  for (std::string& a : utf8) argv.push_back(a.data());
+  // The answers are UTF-8 bytes as they are: a console shows them as such, a file gets no CR added.
+  SetConsoleOutputCP(CP_UTF8);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  return tirel::cli::run(std::span<char*>(argv.data(), argv.size()));
+}
+#else
 int main(int argc, char** argv) { return tirel::cli::run(std::span<char*>(argv, static_cast<std::size_t>(argc))); }
+#endif

@@ -5,13 +5,14 @@
 
 #include <cerrno>
 
+#include "files/path_text.h"
 #include "files/same_file.h"
 
 namespace tirel::cli {
 
 bool output_is_an_input(Invocation& inv, const std::string& output, std::initializer_list<std::string> inputs) {
   for (const std::string& input : inputs) {
-    if (!same_file(output, input)) continue;
+    if (!same_file(path_from_text(output), path_from_text(input))) continue;
     fail(inv, text::fill(text::kOutputIsInput, {output, input}), kExitUsage);
     return true;
   }

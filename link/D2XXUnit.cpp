@@ -15,7 +15,9 @@ std::string device_description;
 
 namespace {
 
+#ifndef _WIN32
 FtdiDeviceList g_last;  // the listing behind the last count, which the by-index calls read
+#endif
 
 // A failure that lasts would otherwise put up a box on every tick: each operation (and each
 // device) reports a status once, and again only after it has succeeded in between.
@@ -53,6 +55,7 @@ FT_STATUS GetFTDeviceDescription(int index) {
 
 }  // namespace tirel::d2xx
 
+#ifndef _WIN32
 FT_STATUS FT_ListDevices(void* arg1, void* arg2, DWORD flags) {
   using namespace tirel::d2xx;
   if (flags == FT_LIST_NUMBER_ONLY) {
@@ -75,3 +78,4 @@ FT_STATUS FT_ListDevices(void* arg1, void* arg2, DWORD flags) {
   }
   return FT_INVALID_PARAMETER;
 }
+#endif

@@ -1,11 +1,16 @@
 #pragma once
 // Listing of FTDI USB devices: how many are plugged in and what each calls itself.
-// FT_ListDevices keeps the two calling forms of FTDI's D2XX library; here it reads the kernel's
-// device list under /sys, which any user may read, and never opens a device.
+// FT_ListDevices keeps the two calling forms of FTDI's D2XX library. On Windows it is the
+// library's own, from ftd2xx.dll, which the cable's driver installs; elsewhere it reads the
+// kernel's device list under /sys, which any user may read. No device is ever opened.
 #include <cstdint>
 #include <string>
 
+#ifdef _WIN32
+using DWORD = unsigned long;  // as the Windows headers and the library have it
+#else
 using DWORD = std::uint32_t;
+#endif
 using FT_STATUS = DWORD;
 
 inline constexpr FT_STATUS FT_OK = 0;

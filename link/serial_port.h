@@ -1,7 +1,11 @@
 #pragma once
 // The programming cable on a serial device: 9600 bit/s, 8N1, no flow control, DTR and RTS on.
-#include <QSerialPort>
 #include <QString>
+#ifdef _WIN32
+#include <memory>
+#else
+#include <QSerialPort>
+#endif
 
 #include "link/port.h"
 
@@ -29,9 +33,16 @@ class SerialPort final : public Port {
   bool missing() const { return missing_; }
 
  private:
+#ifdef _WIN32
+  // The Windows communications device with its pending sends and its wake-up on arrival.
+  struct Device;
+  void drop_device();
+  std::unique_ptr<Device> dev_;
+#else
   void on_error(QSerialPort::SerialPortError e);
 
   QSerialPort port_;
+#endif
   QString device_;
   bool lost_ = false;
   bool refused_ = false;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build, made here with MinGW and tested under Wine: ./dev windows [--core]
+#   (none)   Qt for Windows (built once into a cache, about 30 minutes), then tirel12.exe,
+#            tirel12-cli.exe, the tests under Wine and build-win/tirel12-setup-<version>.exe
 #   --core   only the part without Qt (blok, files and their tests), for a machine without Qt
-#            for Windows in its cache; the full stage builds that cache once (about 30 minutes).
+#            for Windows in its cache
 set -euo pipefail
 ROOT=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 WIN=$ROOT/windows
@@ -76,7 +78,7 @@ case "$MODE" in
     stage "Qt for Windows (built once into a cache)"
     QT_PREFIX=$(nice -n 10 "$WIN/build-qt.sh" | tail -1)
     echo "   $QT_PREFIX"
-    core_stage
+    . "$WIN/full-stage.sh"
     finish
     ;;
   *) echo "usage: ./dev windows [--core]" >&2; exit 2 ;;

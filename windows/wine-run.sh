@@ -3,13 +3,18 @@
 # the cross-build's emulator for tests. Environment:
 #   TIREL_WINEPREFIX  the prefix (default: build-win/wine beside this script's clone)
 #   TIREL_WINEPATH    extra folders (Windows or Unix paths, ';'-separated) searched for DLLs
+#   TIREL_WINE_BARE   when 1, no extra DLL folders at all: an installed program brings its own
 set -euo pipefail
 here=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
 export WINEPREFIX=${TIREL_WINEPREFIX:-$here/../build-win/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 mingw_dirs="/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
-export WINEPATH="${TIREL_WINEPATH:+$TIREL_WINEPATH;}$mingw_dirs"
+if [ "${TIREL_WINE_BARE:-0}" = 1 ]; then
+  unset WINEPATH
+else
+  export WINEPATH="${TIREL_WINEPATH:+$TIREL_WINEPATH;}$mingw_dirs"
+fi
 # Qt's settings reach a Windows program only with Wine's prefix on their names.
 export WINEQT_QPA_PLATFORM=${WINEQT_QPA_PLATFORM:-offscreen}
 export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-'Z:\usr\share\fonts\truetype\dejavu'}

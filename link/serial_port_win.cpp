@@ -1,0 +1,229 @@
+// The programming cable on a Windows COM port, through the system's communications services:
+// exclusive open of \\.\COMn, 9600 8N1 without flow control, DTR and RTS asserted, reads that
+// return at once, sends queued to the driver without waiting, and an event that wakes the
+// window's event loop when a byte arrives, so the waits sleep between bytes.
+#include <windows.h>
+
+#include <QWinEventNotifier>
+#include <deque>
+
+#include "link/serial_port.h"
+
+namespace tirel {
+
+namespace {
+
+constexpr DWORD kReceiveQueue = 4096;
+constexpr DWORD kTransmitQueue = 2048;
+
+// A send handed to the driver: its bytes and its completion stay alive until it is done.
+struct PendingSend {
+  QByteArray bytes;
+  OVERLAPPED ov{};
+};
+
+std::wstring device_path(const QString& device) {
+  if (device.startsWith(QLatin1String("\\\\.\\"))) return device.toStdWString();
+  return L"\\\\.\\" + device.toStdWString();
+}
+
+// A pseudo-terminal behind Wine, and some adapters, have no modem lines and say so; the
+// bytes still pass, so that is no failure.
+bool line_refused_harmlessly(DWORD error) { return error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_PARAMETER; }
+
+}  // namespace
+
+struct SerialPort::Device {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  OVERLAPPED arrival{};  // the wait for "a byte has arrived"
+  DWORD arrival_mask = 0;
+  bool arrival_armed = false;
+  std::unique_ptr<QWinEventNotifier> notifier;
+  std::deque<PendingSend> sends;
+
+  ~Device() {
+    if (handle != INVALID_HANDLE_VALUE) {
+      PurgeComm(handle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
+      CancelIo(handle);
+      DWORD n = 0;
+      for (PendingSend& s : sends) GetOverlappedResult(handle, &s.ov, &n, TRUE);
+      if (arrival_armed) GetOverlappedResult(handle, &arrival, &n, TRUE);
+      CloseHandle(handle);
+    }
+    // The notifier may be the very object whose signal is being handled: it goes later.
+    if (notifier) {
+      notifier->setEnabled(false);
+      notifier.release()->deleteLater();
+    }
+    for (PendingSend& s : sends) CloseHandle(s.ov.hEvent);
+    if (arrival.hEvent) CloseHandle(arrival.hEvent);
+  }
+
+  // Asks to be told of the next arriving byte. False when the device has gone away.
+  bool arm_arrival() {
+    ResetEvent(arrival.hEvent);
+    arrival_mask = 0;
+    if (WaitCommEvent(handle, &arrival_mask, &arrival)) {
+      SetEvent(arrival.hEvent);  // already there: wake the loop all the same
+      arrival_armed = false;
+      return true;
+    }
+    if (GetLastError() == ERROR_IO_PENDING) {
+      arrival_armed = true;
+      return true;
+    }
+    arrival_armed = false;
+    return false;
+  }
+
+  // Forgets the sends the driver has finished with.
+  void collect_sends() {
+    DWORD n = 0;
+    while (!sends.empty() && GetOverlappedResult(handle, &sends.front().ov, &n, FALSE)) {
+      CloseHandle(sends.front().ov.hEvent);
+      sends.pop_front();
+    }
+  }
+};
+
+SerialPort::SerialPort() = default;
+
+SerialPort::~SerialPort() { close(); }
+
+bool SerialPort::set_device(const QString& device) {
+  if (dev_) return false;
+  device_ = device;
+  return true;
+}
+
+bool SerialPort::open() {
+  lost_ = false;
+  refused_ = false;
+  if (dev_ || device_.isEmpty()) return false;
+  auto dev = std::make_unique<Device>();
+  // No sharing: a port another program holds is refused, and so is a second open of ours.
+  dev->handle = CreateFileW(device_path(device_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OVERLAPPED, nullptr);
+  if (dev->handle == INVALID_HANDLE_VALUE) return false;
+  if (GetFileType(dev->handle) != FILE_TYPE_CHAR) return false;  // a file named like a port
+
+  SetupComm(dev->handle, kReceiveQueue, kTransmitQueue);
+  DCB dcb{};
+  dcb.DCBlength = sizeof dcb;
+  if (!GetCommState(dev->handle, &dcb)) return false;
+  dcb.BaudRate = CBR_9600;
+  dcb.ByteSize = 8;
+  dcb.Parity = NOPARITY;
+  dcb.StopBits = ONESTOPBIT;
+  dcb.fBinary = TRUE;
+  dcb.fParity = FALSE;
+  dcb.fOutxCtsFlow = FALSE;
+  dcb.fOutxDsrFlow = FALSE;
+  dcb.fDsrSensitivity = FALSE;
+  dcb.fTXContinueOnXoff = TRUE;
+  dcb.fOutX = FALSE;
+  dcb.fInX = FALSE;
+  dcb.fErrorChar = FALSE;
+  dcb.fNull = FALSE;
+  dcb.fAbortOnError = FALSE;
+  dcb.fDtrControl = DTR_CONTROL_ENABLE;
+  dcb.fRtsControl = RTS_CONTROL_ENABLE;
+  if (!SetCommState(dev->handle, &dcb)) {
+    if (!line_refused_harmlessly(GetLastError())) return false;
+    // The lines could not be set with the rest: the rest alone, then each line on its own.
+    dcb.fDtrControl = DTR_CONTROL_DISABLE;
+    dcb.fRtsControl = RTS_CONTROL_DISABLE;
+    if (!SetCommState(dev->handle, &dcb)) return false;
+    EscapeCommFunction(dev->handle, SETDTR);
+    EscapeCommFunction(dev->handle, SETRTS);
+  }
+  // Reads return at once with what has arrived; a send may take as long as its bytes need and
+  // two seconds more before it counts as failed.
+  COMMTIMEOUTS t{};
+  t.ReadIntervalTimeout = MAXDWORD;
+  t.WriteTotalTimeoutMultiplier = 2;
+  t.WriteTotalTimeoutConstant = 2000;
+  if (!SetCommTimeouts(dev->handle, &t)) return false;
+  if (!SetCommMask(dev->handle, EV_RXCHAR)) return false;
+
+  dev->arrival.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!dev->arrival.hEvent) return false;
+  dev->notifier = std::make_unique<QWinEventNotifier>(dev->arrival.hEvent);
+  Device* d = dev.get();
+  QObject::connect(dev->notifier.get(), &QWinEventNotifier::activated, [this, d] {
+    if (dev_.get() != d) return;
+    DWORD n = 0;
+    if (d->arrival_armed && !GetOverlappedResult(d->handle, &d->arrival, &n, FALSE)) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_IO_INCOMPLETE) return;
+      if (error != ERROR_OPERATION_ABORTED) {
+        drop_device();
+        return;
+      }
+    }
+    if (!d->arm_arrival()) drop_device();
+  });
+  if (!dev->arm_arrival()) return false;
+  dev_ = std::move(dev);
+  return true;
+}
+
+// The device went away during an exchange (cable pulled): the port closes and says so.
+void SerialPort::drop_device() {
+  lost_ = true;
+  dev_.reset();
+}
+
+void SerialPort::close() { dev_.reset(); }
+
+bool SerialPort::is_open() const { return dev_ != nullptr; }
+
+void SerialPort::purge() {
+  if (!dev_) return;
+  PurgeComm(dev_->handle, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
+  DWORD n = 0;
+  for (PendingSend& s : dev_->sends) {
+    GetOverlappedResult(dev_->handle, &s.ov, &n, TRUE);
+    CloseHandle(s.ov.hEvent);
+  }
+  dev_->sends.clear();
+}
+
+bool SerialPort::send(const QByteArray& bytes) {
+  if (!dev_) return false;
+  dev_->collect_sends();
+  if (bytes.isEmpty()) return true;
+  PendingSend& s = dev_->sends.emplace_back();
+  s.bytes = bytes;
+  s.ov.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  DWORD n = 0;
+  if (s.ov.hEvent && (WriteFile(dev_->handle, s.bytes.constData(), static_cast<DWORD>(s.bytes.size()), &n, &s.ov) ||
+                      GetLastError() == ERROR_IO_PENDING))
+    return true;
+  if (s.ov.hEvent) CloseHandle(s.ov.hEvent);
+  dev_->sends.pop_back();
+  return false;
+}
+
+bool SerialPort::read_byte(std::uint8_t& out) {
+  if (!dev_) return false;
+  OVERLAPPED ov{};
+  ov.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!ov.hEvent) return false;
+  char c = 0;
+  DWORD n = 0;
+  bool ok = ReadFile(dev_->handle, &c, 1, &n, &ov);
+  // Reads are set to return at once, so a read the driver queues completes without delay.
+  if (!ok && GetLastError() == ERROR_IO_PENDING) ok = GetOverlappedResult(dev_->handle, &ov, &n, TRUE);
+  const DWORD error = ok ? 0 : GetLastError();
+  CloseHandle(ov.hEvent);
+  if (!ok) {
+    if (error != ERROR_OPERATION_ABORTED) drop_device();
+    return false;
+  }
+  if (n != 1) return false;
+  out = static_cast<std::uint8_t>(c);
+  return true;
+}
+
+}  // namespace tirel
