@@ -1,9 +1,11 @@
 // The programming cable on a Windows COM port, through the system's communications services:
-// exclusive open of \\.\COMn, 9600 8N1 without flow control, DTR and RTS asserted, reads that
-// return at once, sends queued to the driver without waiting, and an event that wakes the
-// window's event loop when a byte arrives, so the waits sleep between bytes.
+// exclusive open of \\.\COMn, 9600 8N1 without flow control, DTR and RTS asserted, reads of
+// what has arrived only, sends queued to the driver without waiting, and an event that wakes the
+// window's event loop when a byte arrives, so the waits sleep between bytes. Where the driver
+// cannot signal arrivals (Wine's ports on a pseudo-terminal) a 1 ms tick wakes the loop instead.
 #include <windows.h>
 
+#include <QTimer>
 #include <QWinEventNotifier>
 #include <deque>
 
@@ -35,10 +37,12 @@ bool line_refused_harmlessly(DWORD error) { return error == ERROR_NOT_SUPPORTED 
 
 struct SerialPort::Device {
   HANDLE handle = INVALID_HANDLE_VALUE;
+  HANDLE claim = nullptr;  // our own claim on the port's name, which every copy of ours respects
   OVERLAPPED arrival{};  // the wait for "a byte has arrived"
   DWORD arrival_mask = 0;
   bool arrival_armed = false;
   std::unique_ptr<QWinEventNotifier> notifier;
+  std::unique_ptr<QTimer> tick;  // wakes the loop where arrivals are not signalled
   std::deque<PendingSend> sends;
 
   ~Device() {
@@ -55,8 +59,19 @@ struct SerialPort::Device {
       notifier->setEnabled(false);
       notifier.release()->deleteLater();
     }
+    if (tick) tick.release()->deleteLater();
     for (PendingSend& s : sends) CloseHandle(s.ov.hEvent);
     if (arrival.hEvent) CloseHandle(arrival.hEvent);
+    if (claim) CloseHandle(claim);
+  }
+
+  // Falls back to waking the loop every millisecond, as long as the port is open.
+  void tick_instead() {
+    if (notifier) notifier->setEnabled(false);
+    if (tick) return;
+    tick = std::make_unique<QTimer>();
+    tick->setTimerType(Qt::PreciseTimer);
+    tick->start(1);
   }
 
   // Asks to be told of the next arriving byte. False when the device has gone away.
@@ -106,6 +121,12 @@ bool SerialPort::open() {
                             FILE_FLAG_OVERLAPPED, nullptr);
   if (dev->handle == INVALID_HANDLE_VALUE) return false;
   if (GetFileType(dev->handle) != FILE_TYPE_CHAR) return false;  // a file named like a port
+  // The system refuses a port another program holds; not every driver does (Wine's), so the
+  // copies of this program also keep out of each other's way by the port's name.
+  QString port_name = device_.toUpper();
+  if (port_name.startsWith(QLatin1String("\\\\.\\"))) port_name = port_name.mid(4);
+  dev->claim = CreateMutexW(nullptr, FALSE, (L"Local\\tirel12-port-" + port_name.toStdWString()).c_str());
+  if (!dev->claim || GetLastError() == ERROR_ALREADY_EXISTS) return false;
 
   SetupComm(dev->handle, kReceiveQueue, kTransmitQueue);
   DCB dcb{};
@@ -154,16 +175,15 @@ bool SerialPort::open() {
     if (dev_.get() != d) return;
     DWORD n = 0;
     if (d->arrival_armed && !GetOverlappedResult(d->handle, &d->arrival, &n, FALSE)) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_IO_INCOMPLETE) return;
-      if (error != ERROR_OPERATION_ABORTED) {
-        drop_device();
-        return;
-      }
+      if (GetLastError() == ERROR_IO_INCOMPLETE) return;
+      // The driver cannot tell of arrivals; a pulled cable shows in the next read.
+      d->arrival_armed = false;
+      d->tick_instead();
+      return;
     }
-    if (!d->arm_arrival()) drop_device();
+    if (!d->arm_arrival()) d->tick_instead();
   });
-  if (!dev->arm_arrival()) return false;
+  if (!dev->arm_arrival()) dev->tick_instead();
   dev_ = std::move(dev);
   return true;
 }
@@ -207,13 +227,21 @@ bool SerialPort::send(const QByteArray& bytes) {
 
 bool SerialPort::read_byte(std::uint8_t& out) {
   if (!dev_) return false;
+  // Only what has arrived is read, so the read never waits, whatever the driver makes of the
+  // time-outs of an overlapped read. A port that cannot say is gone (the cable was pulled).
+  DWORD errors = 0;
+  COMSTAT status{};
+  if (!ClearCommError(dev_->handle, &errors, &status)) {
+    drop_device();
+    return false;
+  }
+  if (status.cbInQue == 0) return false;
   OVERLAPPED ov{};
   ov.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (!ov.hEvent) return false;
   char c = 0;
   DWORD n = 0;
   bool ok = ReadFile(dev_->handle, &c, 1, &n, &ov);
-  // Reads are set to return at once, so a read the driver queues completes without delay.
   if (!ok && GetLastError() == ERROR_IO_PENDING) ok = GetOverlappedResult(dev_->handle, &ov, &n, TRUE);
   const DWORD error = ok ? 0 : GetLastError();
   CloseHandle(ov.hEvent);
