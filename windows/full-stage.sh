@@ -29,6 +29,8 @@ for m in Core Gui Widgets PrintSupport Network; do cp "$QT_PREFIX/bin/Qt6$m.dll"
 cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$STAGE_DIR/platforms/"
 cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE_DIR/styles/"
 cp "${MINGW_DLLS[@]}" "$STAGE_DIR/"
+# Qt looks for its plugins and translations beside the program, not where it was built.
+printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' > "$STAGE_DIR/qt.conf"
 # Qt's own buttons and dialogs in Russian, as on Linux.
 [ -f /usr/share/qt6/translations/qtbase_ru.qm ] && cp /usr/share/qt6/translations/qtbase_ru.qm "$STAGE_DIR/translations/"
 x86_64-w64-mingw32-strip "$STAGE_DIR"/*.exe "$STAGE_DIR"/*.dll "$STAGE_DIR"/*/*.dll
