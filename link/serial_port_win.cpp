@@ -114,12 +114,18 @@ bool SerialPort::set_device(const QString& device) {
 bool SerialPort::open() {
   lost_ = false;
   refused_ = false;
+  missing_ = device_.isEmpty();
   if (dev_ || device_.isEmpty()) return false;
   auto dev = std::make_unique<Device>();
   // No sharing: a port another program holds is refused, and so is a second open of ours.
   dev->handle = CreateFileW(device_path(device_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                             FILE_FLAG_OVERLAPPED, nullptr);
-  if (dev->handle == INVALID_HANDLE_VALUE) return false;
+  if (dev->handle == INVALID_HANDLE_VALUE) {
+    // No such port (a cable unplugged, a wrong number); a port in use is no missing one.
+    const DWORD error = GetLastError();
+    missing_ = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return false;
+  }
   if (GetFileType(dev->handle) != FILE_TYPE_CHAR) return false;  // a file named like a port
   // The system refuses a port another program holds; not every driver does (Wine's), so the
   // copies of this program also keep out of each other's way by the port's name.

@@ -38,6 +38,7 @@ TEST(WinPort, OpenIsExclusiveAndAnIdleReadReturnsAtOnce) {
   second.set_device(radio_port());
   EXPECT_FALSE(second.open()) << "another holder of the port is refused";
   EXPECT_FALSE(second.is_open());
+  EXPECT_FALSE(second.missing()) << "the port is there, only taken";
 
   first.purge();
   std::uint8_t byte = 0;
@@ -56,6 +57,7 @@ TEST(WinPort, APortThatDoesNotExistDoesNotOpen) {
   port.set_device(QStringLiteral("COM9"));
   EXPECT_FALSE(port.open());
   EXPECT_FALSE(port.is_open());
+  EXPECT_TRUE(port.missing());
   std::uint8_t byte = 0;
   EXPECT_FALSE(port.read_byte(byte));
 }
