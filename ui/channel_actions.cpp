@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "ui/box_focus.h"
 #include "ui/channel_edit.h"
 #include "ui/channel_table.h"
 #include "ui/texts.h"
@@ -17,7 +16,6 @@ void TForm1::connect_channel_actions() {
       QCheckBox* box = number == n ? channel_off_box(n) : tx_inhibit_box(n);
       // clicked comes from the user only (mouse or Space), never from the refresh's ticks.
       connect(box, &QCheckBox::clicked, this, [this, number] { CheckBoxClick(number); });
-      new tirel::BoxFocusFilter(box, [this, number] { CheckBoxEnter(number); });
     }
   }
   // A right click selects the cell under it (the table does that) and offers copy and paste;
@@ -51,7 +49,7 @@ void TForm1::StringGrid101Click() {
                                            tirel::text::kStepScan,
                                            tirel::text::kStepBusyLock};
   const QString label = col >= 1 && col <= 8 ? QString::fromUtf8(kSteps[col]).arg(row + 1) : QString();
-  edit_step(label, [&] { tirel::table_click(blok_, modified_, row, col, actions); });
+  edit_step(label, [&] { tirel::table_click(blok_, row, col, actions); });
 }
 
 void TForm1::CheckBoxClick(int number) {
@@ -68,8 +66,6 @@ void TForm1::CheckBoxClick(int number) {
     print_wind_blok();
   });
 }
-
-void TForm1::CheckBoxEnter(int) { modified_ = 1; }
 
 void TForm1::in_frq(int n, int direction) {
   if (Form3) tirel::in_frq(blok_, n, tirel::dir_from_int(direction), limits_, *Form3);

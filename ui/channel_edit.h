@@ -1,7 +1,7 @@
 #pragma once
 // The channel table's two entries: a frequency through the frequency dialog and a sub-tone
 // through the sub-tone dialog, each written straight into the blok. Messages appear over the
-// dialog's owner. Neither sets the modified flag nor redraws: the table's click does both.
+// dialog's owner. Neither redraws: the table's click does.
 #include "blok/bands.h"
 #include "blok/blok.h"
 

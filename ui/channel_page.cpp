@@ -86,6 +86,8 @@ QWidget* TForm1::build_channel_page() {
   StringGrid101->setSelectionMode(QAbstractItemView::SingleSelection);
   StringGrid101->setSelectionBehavior(QAbstractItemView::SelectItems);
   StringGrid101->setAutoScroll(false);
+  // Tab and Shift+Tab leave the table for the next control; the arrows move inside it.
+  StringGrid101->setTabKeyNavigation(false);
   StringGrid101->setTextElideMode(Qt::ElideNone);
   StringGrid101->setWordWrap(false);
   // The cell's text keeps the style's focus margin on either side.
@@ -104,7 +106,8 @@ QWidget* TForm1::build_channel_page() {
       item->setForeground(Qt::black);
       if (c == 0) {
         item->setText(QString::fromStdString(tirel::channel_number_text(r + 1)));
-        item->setFlags(Qt::ItemIsEnabled);  // the fixed column: grey and never selected
+        // The fixed column: grey, never selected, and passed over by the arrow keys.
+        item->setFlags(Qt::NoItemFlags);
         item->setBackground(fixed_colour);
       } else {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -161,4 +164,5 @@ void TForm1::print_wind_blok() {
   view_.band_index = ComboBox1->currentIndex();
   refresh_channel_page();
   refresh_settings_page();
+  refresh_title();
 }

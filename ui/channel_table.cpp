@@ -6,10 +6,9 @@ namespace tirel {
 
 using layout::ChannelFlag;
 
-void table_click(Blok& b, std::uint8_t& modified, int row, int col, const ChannelTableActions& actions) {
+void table_click(Blok& b, int row, int col, const ChannelTableActions& actions) {
   if (row < 0 || row >= kChannelCount || col < 1 || col > 8) return;
   const int n = row + 1;
-  modified = 1;
   if (channel_flag(b, n, ChannelFlag::on)) {
     const bool tx = channel_flag(b, n, ChannelFlag::tx_enabled);
     switch (col) {

@@ -1,12 +1,14 @@
 #pragma once
 // The undo and redo history of the window's blok: each step keeps the whole blok as it was
-// before and after, with the name the "Правка" menu shows for it.
+// before and after, with the name the "Правка" menu shows for it, and the set's name where the
+// step changed it (a read, a change of band).
 #include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
 
 #include "blok/blok.h"
+#include "ui/set_name.h"
 
 namespace tirel {
 
@@ -15,14 +17,22 @@ class EditHistory {
   // The oldest steps are dropped beyond this many.
   static constexpr std::size_t kMaxSteps = 200;
 
-  // Keeps the change from `before` to `after` as one step and forgets what could be redone.
-  // A change that left every byte as it was is no step: false, and the history stays.
-  bool record(const Blok& before, const Blok& after, std::string label);
+  // What undo or redo gives back: the blok, and the set's name when the step changed it.
+  struct Restored {
+    Blok blok;
+    std::optional<SetName> name;
+  };
 
-  // The blok as it was before the last step (undo) or after the next undone one (redo);
+  // Keeps the change from `before` to `after` as one step and forgets what could be redone.
+  // A change that left every byte and the name as they were is no step: false, and the
+  // history stays.
+  bool record(const Blok& before, const Blok& after, std::string label, const SetName& name_before = {},
+              const SetName& name_after = {});
+
+  // The set as it was before the last step (undo) or after the next undone one (redo);
   // none when there is nothing to undo or redo.
-  std::optional<Blok> undo();
-  std::optional<Blok> redo();
+  std::optional<Restored> undo();
+  std::optional<Restored> redo();
 
   // A new set (opened or built) starts a new history.
   void clear();
@@ -39,6 +49,12 @@ class EditHistory {
     Blok before;
     Blok after;
     std::string label;
+    SetName name_before;
+    SetName name_after;
+    std::optional<SetName> name(bool undoing) const {
+      if (name_before == name_after) return std::nullopt;
+      return undoing ? name_before : name_after;
+    }
   };
   std::deque<Step> done_;
   std::deque<Step> undone_;

@@ -1,19 +1,16 @@
 // The main window's frame: start-up, menu, tool bar, band bar, pages, status bar and close.
 #include "ui/main_window.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,7 +26,6 @@
 #include "ui/radio_link.h"
 #include "ui/recent_files_menu.h"
 #include "ui/texts.h"
-#include "ui/tool_icons.h"
 #include "ui/vvod.h"
 #include "ui/vvod_tona.h"
 #include "ui/window_hints.h"
@@ -62,7 +58,6 @@ TForm1::TForm1(const QString& working_folder, QWidget* parent)
   // The window is laid out for MS Sans Serif 8; where it is missing, a face of the same width.
   tirel::install_font_stand_ins();
   setFont(tirel::dialog_font());
-  setWindowTitle(qs(tirel::text::kMainCaption));
   tirel::set_owner_window(this);
 
   QDir().mkdir(save_folder());
@@ -77,7 +72,8 @@ TForm1::TForm1(const QString& working_folder, QWidget* parent)
   limits_ = tirel::kStartupLimits;
   remembered_band_ = tirel::kStartupBand;
   blok_ = tirel::new_blok(tirel::kStartupBand);
-  set_current_file_name({});
+  baseline_ = blok_;
+  name_set({});
   print_wind_blok();
   PageControl1->setFocus();
 
@@ -142,96 +138,29 @@ void TForm1::build_frame() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm1::build_menu_and_tools() {
-  using tirel::ToolIcon;
-  using tirel::tool_icon;
-  namespace text = tirel::text;
-  QMenuBar* bar = menuBar();
-
-  QMenu* file = bar->addMenu(qs(text::kMenuFile));
-  QAction* n2 = file->addAction(tool_icon(ToolIcon::new_file), qs(text::kMenuNew), this, &TForm1::N2Click);
-  QAction* n3 = file->addAction(tool_icon(ToolIcon::open), qs(text::kMenuOpen), this, &TForm1::N3Click);
-  file->addSeparator();
-  QAction* n5 = file->addAction(tool_icon(ToolIcon::save), qs(text::kMenuSave), this, [this] { N5Click(); });
-  QAction* n6 = file->addAction(qs(text::kMenuSaveAs), this, [this] { N6Click(); });
-  file->addSeparator();
-  file->addAction(qs(text::kMenuCsvExport), this, &TForm1::CsvExportClick)->setObjectName(QStringLiteral("NCsvExport"));
-  file->addAction(qs(text::kMenuCsvImport), this, &TForm1::CsvImportClick)->setObjectName(QStringLiteral("NCsvImport"));
-  file->addSeparator();
-  QAction* n8 = file->addAction(tool_icon(ToolIcon::print), qs(text::kMenuPrint), this, &TForm1::N8Click);
-  QAction* before_exit = file->addSeparator();
-  QAction* n10 = file->addAction(tool_icon(ToolIcon::exit), qs(text::kMenuExit), this, &TForm1::N10Click);
-  const std::pair<QAction*, QKeySequence> keys[] = {
-      {n2, Qt::CTRL | Qt::Key_N}, {n3, Qt::CTRL | Qt::Key_O},  {n5, Qt::CTRL | Qt::Key_S},
-      {n6, Qt::CTRL | Qt::SHIFT | Qt::Key_S}, {n8, Qt::CTRL | Qt::Key_P}, {n10, Qt::CTRL | Qt::Key_Q}};
-  for (const auto& [action, key] : keys) action->setShortcut(key);
-  recent_ = new RecentFilesMenu(file, before_exit, config_path(), this);
-  connect(recent_, &RecentFilesMenu::chosen, this, &TForm1::open_recent);
-
-  bar->addMenu(build_edit_menu());
-
-  QMenu* ops = bar->addMenu(qs(text::kMenuOperations));
-  QAction* n12 = ops->addAction(tool_icon(ToolIcon::read_radio), qs(text::kMenuRead), this, &TForm1::N12Click);
-  QAction* n13 = ops->addAction(tool_icon(ToolIcon::write_radio), qs(text::kMenuWrite), this, &TForm1::N13Click);
-  ops->addSeparator();
-  ops->addAction(qs(text::kMenuVerify), this, &TForm1::VerifyClick)->setObjectName(QStringLiteral("NVerify"));
-  ops->addAction(qs(text::kMenuWriteVerify), this, &TForm1::WriteVerifyClick)
-      ->setObjectName(QStringLiteral("NWriteVerify"));
-
-  QMenu* options = bar->addMenu(qs(text::kMenuOptions));
-  options->addAction(qs(text::kMenuChannels), this, &TForm1::N15Click);
-  options->addAction(qs(text::kMenuSettings), this, &TForm1::N16Click);
-
-  // "Программатор" is a top-level item without a submenu: a click runs it at once.
-  QAction* n18 = bar->addAction(qs(text::kMenuProgrammer));
-  connect(n18, &QAction::triggered, this, &TForm1::N18Click);
-
-  QMenu* help = bar->addMenu(qs(text::kMenuHelp));
-  QAction* n20 = help->addAction(qs(text::kMenuHelpContents), this, &TForm1::N20Click);
-  n20->setShortcut(QKeySequence(Qt::Key_F1));
-  n20->setShortcutContext(Qt::WindowShortcut);
-  help->addAction(qs(text::kMenuAbout), this, &TForm1::N21Click);
-
-  const std::pair<QAction*, const char*> names[] = {{n2, "N2"},   {n3, "N3"},   {n5, "N5"},   {n6, "N6"},
-                                                    {n8, "N8"},   {n10, "N10"}, {n12, "N12"}, {n13, "N13"},
-                                                    {n18, "N18"}, {n20, "N20"}};
-  for (const auto& [action, name] : names) action->setObjectName(QString::fromLatin1(name));
-
-  auto* tools = new QToolBar(this);
-  tools->setObjectName(QStringLiteral("ToolBar1"));
-  tools->setMovable(false);
-  tools->setFloatable(false);
-  tools->setFixedHeight(28);
-  tools->setIconSize(QSize(16, 16));
-  tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  auto add_tool = [&](QAction* menu_item, const char* hint) {
-    auto* button = new QAction(menu_item->icon(), qs(hint), tools);
-    button->setToolTip(qs(hint));
-    connect(button, &QAction::triggered, menu_item, &QAction::trigger);
-    tools->addAction(button);
-  };
-  auto add_gap = [&](int width) {
-    auto* gap = new QWidget(tools);
-    gap->setFixedWidth(width);
-    tools->addWidget(gap);
-  };
-  add_gap(4);
-  add_tool(n2, text::kToolNewFile);
-  add_tool(n3, text::kToolOpenFile);
-  add_tool(n5, text::kToolSaveFile);
-  add_gap(4);
-  tools->addSeparator();
-  add_tool(n8, text::kToolPrint);
-  add_gap(4);
-  tools->addSeparator();
-  add_tool(n12, text::kToolRead);
-  add_tool(n13, text::kToolWrite);
-}
-
 QString TForm1::programmer_status() const { return status_panel0_->text(); }
 void TForm1::set_programmer_status(const QString& text) { status_panel0_->setText(text); }
 QString TForm1::current_file_name() const { return status_panel1_->text(); }
-void TForm1::set_current_file_name(const QString& path) { status_panel1_->setText(path); }
+void TForm1::set_current_file_name(const QString& path) { name_set(tirel::SetName::of_file(path)); }
+
+void TForm1::name_set(const tirel::SetName& name) {
+  name_ = name;
+  status_panel1_->setText(name.file);
+  refresh_title();
+}
+
+void TForm1::set_modified(bool on) {
+  if (on)
+    baseline_.reset();
+  else
+    baseline_ = blok_;
+  refresh_title();
+}
+
+void TForm1::refresh_title() {
+  setWindowTitle(tirel::window_title(name_));
+  setWindowModified(modified());
+}
 
 void TForm1::N10Click() { close(); }
 
@@ -250,13 +179,18 @@ void TForm1::N21Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!closed_) FormClose();
+  if (!closed_) {
+    if (!save_izm()) {
+      event->ignore();  // Отмена: the window stays with the set as it was
+      return;
+    }
+    FormClose();
+  }
   closed_ = true;
   event->accept();
 }
 
 void TForm1::FormClose() {
-  if (modified()) save_izm();
   write_config_at_close();
   if (const tirel::FileResult r = recent_->save(); !r.ok) warn_config_not_saved(QString::fromStdString(r.error));
 }

@@ -17,6 +17,7 @@
 #include "link/programmer_status.h"
 #include "print/report_project.h"
 #include "ui/edit_history.h"
+#include "ui/set_name.h"
 
 class QCheckBox;
 class QComboBox;
@@ -65,9 +66,12 @@ class TForm1 : public QMainWindow {
   // What the window shows now (cells, ticks, list selections, band); the parameter sheet prints it.
   const tirel::WindowView& view() const { return view_; }
 
-  // The modified flag: set by edits, cleared by a save, asked about on close.
-  bool modified() const { return modified_ != 0; }
-  void set_modified(bool on) { modified_ = on ? 1 : 0; }
+  // Modified: the set's bytes differ from those last opened, saved or built new (the baseline),
+  // so undoing back to them makes the set unmodified again. set_modified(false) takes the bytes
+  // shown as the baseline, as a save does; set_modified(true) forgets the baseline, so the set
+  // counts as modified until it is saved, opened or built new.
+  bool modified() const { return !baseline_ || blok_ != *baseline_; }
+  void set_modified(bool on);
 
   // Entry limits of the selected band, and the band list index last accepted.
   tirel::BandLimits band_limits() const { return limits_; }
@@ -89,6 +93,9 @@ class TForm1 : public QMainWindow {
   // The current parameter file: the text of the status bar's second panel, empty for none.
   QString current_file_name() const;
   void set_current_file_name(const QString& path);
+  // The file of the set or where it came from; the window title and the status bar show it.
+  const tirel::SetName& set_name() const { return name_; }
+  void name_set(const tirel::SetName& name);
 
   QString working_folder() const { return working_folder_; }
   QString save_folder() const { return working_folder_ + QStringLiteral("/Save"); }
@@ -149,11 +156,9 @@ class TForm1 : public QMainWindow {
   void PasteChannelClick();
 
   // The channel table: a click on a cell, and the channel-off (1..16) and transmit-inhibit
-  // (21..36) boxes' change and focus actions, CheckBox1Click .. CheckBox36Click and
-  // CheckBox1Enter .. CheckBox36Enter by the box's number.
+  // (21..36) boxes' change actions, CheckBox1Click .. CheckBox36Click by the box's number.
   void StringGrid101Click();
   void CheckBoxClick(int number);
-  void CheckBoxEnter(int number);
   // Frequency and sub-tone entry of channel n; direction 0 is receive, any other transmit.
   void in_frq(int n, int direction);
   void in_tone(int n, int direction);
@@ -170,15 +175,18 @@ class TForm1 : public QMainWindow {
   void ComboBox213Change(int i);
 
  public:
-  // Asks whether to save a modified set before the window closes; there is no Cancel.
-  void save_izm();
+  // Before the set is replaced or the window closes: asks whether to save a modified set, with
+  // Да, Нет and Отмена. True when the caller may go on: nothing was modified, the set was saved,
+  // or the user chose not to save. False for Отмена (Escape, the box's close button) and for a
+  // save that was cancelled or failed: then nothing may change.
+  [[nodiscard]] bool save_izm();
 
   // Opens a parameter file as "Открыть" does once its dialog has named it: the checks, the
   // messages, the band, a new undo history and the list of recent files. False when it failed.
   bool open_set(const QString& name);
   // A file named from outside (the command line, another copy of the program): the window
-  // comes to the front, asks to save a modified set, then opens it, once no dialog is open
-  // and no radio exchange runs.
+  // comes to the front, asks to save a modified set, then opens it (not after Отмена), once
+  // no dialog is open and no radio exchange runs.
   void open_from_outside(const QString& name);
   const tirel::EditHistory& history() const { return history_; }
   QAction* edit_action(const char* name) const;  // "Undo", "Redo", "CopyChannel", "PasteChannel"
@@ -190,6 +198,7 @@ class TForm1 : public QMainWindow {
  private:
   void build_frame();
   void build_menu_and_tools();
+  void add_page_keys();
   QWidget* build_band_bar();
   QWidget* build_channel_page();
   QWidget* build_settings_page();
@@ -202,13 +211,15 @@ class TForm1 : public QMainWindow {
   void write_config_at_close();
   void FormClose();
   void warn_config_not_saved(const QString& error, bool closing = false);
+  // The title names the set and marks it when modified.
+  void refresh_title();
   // Saves the blok as a backup of a read or a write; a failure is told once a run and stops nothing.
   void back_up(bool after_read);
   // Reads the radio and tells whether it holds the window's set, after `first_line` when given.
   void check_radio(const QString& first_line);
   // Runs `edit` on the blok as one undo step named `label`; a step that changed nothing is no step.
   void edit_step(const QString& label, const std::function<void()>& edit);
-  void show_step(const tirel::Blok& b);
+  void show_step(const tirel::EditHistory::Restored& step);
   void refresh_edit_items();
   QMenu* build_edit_menu();
   void open_pending();
@@ -225,7 +236,8 @@ class TForm1 : public QMainWindow {
   tirel::WindowView view_;
   tirel::BandLimits limits_ = tirel::kStartupLimits;
   int remembered_band_ = tirel::kStartupBand;
-  std::uint8_t modified_ = 0;
+  std::optional<tirel::Blok> baseline_;
+  tirel::SetName name_;
   bool config_warned_ = false;
   bool backup_warned_ = false;
   bool closed_ = false;

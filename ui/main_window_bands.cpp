@@ -51,8 +51,10 @@ void TForm1::ComboBox1Change() {
         QString::fromUtf8(tirel::text::kBandQuestion), QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
       frq_set();
-      edit_step(QString::fromUtf8(tirel::text::kStepBand), [&] { blok_ = tirel::new_blok(index); });
-      set_current_file_name({});
+      edit_step(QString::fromUtf8(tirel::text::kStepBand), [&] {
+        blok_ = tirel::new_blok(index);
+        name_set({});  // a new set of defaults, no longer the file's
+      });
     } else {
       const QSignalBlocker quiet(ComboBox1);
       ComboBox1->setCurrentIndex(remembered_band_);

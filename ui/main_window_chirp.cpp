@@ -55,7 +55,6 @@ void TForm1::chirp_import(const QString& name, const std::string& text) {
     blok_ = applied.blok;
     print_wind_blok();
   });
-  set_modified(true);
 }
 
 void TForm1::chirp_export(const QString& name) {

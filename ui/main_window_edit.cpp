@@ -13,6 +13,7 @@
 #include "files/csv.h"
 #include "prompt/prompter.h"
 #include "ui/main_window.h"
+#include "ui/menu_keys.h"
 #include "ui/qs.h"
 #include "ui/texts.h"
 
@@ -41,18 +42,18 @@ QString without_cr(QString s) { return s.remove(QLatin1Char('\r')); }
 }  // namespace
 
 QMenu* TForm1::build_edit_menu() {
-  edit_menu_ = new QMenu(qs(tirel::text::kEditMenu), this);
-  QAction* undo = edit_menu_->addAction(qs(tirel::text::kUndo), this, &TForm1::UndoClick);
+  edit_menu_ = new QMenu(tirel::marked(tirel::text::kEditMenu, 0), this);
+  QAction* undo = edit_menu_->addAction(tirel::marked(tirel::text::kUndo, 0), this, &TForm1::UndoClick);
   undo->setObjectName(QStringLiteral("Undo"));
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = edit_menu_->addAction(qs(tirel::text::kRedo), this, &TForm1::RedoClick);
+  QAction* redo = edit_menu_->addAction(tirel::marked(tirel::text::kRedo, 0), this, &TForm1::RedoClick);
   redo->setObjectName(QStringLiteral("Redo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit_menu_->addSeparator();
-  QAction* copy = edit_menu_->addAction(qs(tirel::text::kCopyChannel), this, &TForm1::CopyChannelClick);
+  QAction* copy = edit_menu_->addAction(tirel::marked(tirel::text::kCopyChannel, 0), this, &TForm1::CopyChannelClick);
   copy->setObjectName(QStringLiteral("CopyChannel"));
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* paste = edit_menu_->addAction(qs(tirel::text::kPasteChannel), this, &TForm1::PasteChannelClick);
+  QAction* paste = edit_menu_->addAction(tirel::marked(tirel::text::kPasteChannel, 0), this, &TForm1::PasteChannelClick);
   paste->setObjectName(QStringLiteral("PasteChannel"));
   paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   refresh_edit_items();
@@ -68,7 +69,8 @@ void TForm1::refresh_edit_items() {
   QAction* redo = edit_action("Redo");
   if (!undo || !redo) return;
   const auto named = [](const char* item, const std::string& step) {
-    return step.empty() ? qs(item) : qs(item) + qs(tirel::text::kStepSeparator) + QString::fromStdString(step);
+    const QString shown = tirel::marked(item, 0);
+    return step.empty() ? shown : shown + qs(tirel::text::kStepSeparator) + QString::fromStdString(step);
   };
   undo->setText(named(tirel::text::kUndo, history_.undo_label()));
   undo->setEnabled(history_.can_undo());
@@ -78,17 +80,20 @@ void TForm1::refresh_edit_items() {
 
 void TForm1::edit_step(const QString& label, const std::function<void()>& edit) {
   const tirel::Blok before = blok_;
+  const tirel::SetName name_before = name_;
   edit();
-  history_.record(before, blok_, label.toStdString());
+  history_.record(before, blok_, label.toStdString(), name_before, name_);
   refresh_edit_items();
+  refresh_title();
 }
 
-// As an opened file is shown: the band list and its limits follow the band code.
-void TForm1::show_step(const tirel::Blok& b) {
-  blok_ = b;
+// As an opened file is shown: the band list and its limits follow the band code. A read or a
+// change of band undone gives the set back its file name, redone takes it away again.
+void TForm1::show_step(const tirel::EditHistory::Restored& step) {
+  blok_ = step.blok;
+  if (step.name) name_set(*step.name);
   select_band(tirel::band_code(blok_));
   print_wind_blok();
-  set_modified(true);
   refresh_edit_items();
 }
 
@@ -125,7 +130,6 @@ void TForm1::PasteChannelClick() {
       tirel::set_channel_data(blok_, n, copied_->data);
       print_wind_blok();
     });
-    set_modified(true);
     return;
   }
   const QString text = own ? copied_->text : clip;
@@ -146,5 +150,4 @@ void TForm1::PasteChannelClick() {
     blok_ = pasted.blok;
     print_wind_blok();
   });
-  set_modified(true);
 }

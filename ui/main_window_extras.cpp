@@ -111,7 +111,6 @@ void TForm1::CsvImportClick() {
     if (tirel::band_code(blok_) != old_band) select_band(tirel::band_code(blok_));
     print_wind_blok();
   });
-  set_modified(true);
   // A file that was not UTF-8 was read in the spreadsheet's own encoding: the user is told so.
   if (imported.encoding != tirel::csv::Encoding::utf8)
     tirel::prompter().message(this, QMessageBox::Information, qs(tirel::text::kCsvImportCaption),

@@ -1,4 +1,4 @@
-// The file commands: new, open, save, save as, and the question on close.
+// The file commands: new, open, save, save as, and the save question before a set is replaced.
 #include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
@@ -25,18 +25,21 @@ void report_file_error(QWidget* parent, const char* what, const QString& path, c
 }  // namespace
 
 void TForm1::N2Click() {
+  if (!save_izm()) return;
   const auto answer = tirel::prompter().message(this, QMessageBox::Warning, qs(tirel::text::kNewQuestionCaption),
                                                 qs(tirel::text::kNewQuestion), QMessageBox::Yes | QMessageBox::No);
   if (answer == QMessageBox::Yes) {
     blok_ = tirel::new_blok(ComboBox1->currentIndex());
-    set_current_file_name({});
-    history_.clear();  // undoing into the old set would put it under no name of its own
+    baseline_ = blok_;
+    name_set({});
+    history_.clear();  // the old set was saved or given up in the save question
     refresh_edit_items();
   }
   print_wind_blok();
 }
 
 void TForm1::N3Click() {
+  if (!save_izm()) return;
   const QString name = tirel::prompter().open_file_name(this, save_folder(), qs(tirel::text::kFileFilter));
   if (!name.isEmpty()) {
     open_set(name);
@@ -57,11 +60,12 @@ bool TForm1::open_set(const QString& name) {
     return false;
   }
   blok_ = loaded;
+  baseline_ = blok_;
   history_.clear();
   refresh_edit_items();
   select_band(tirel::band_code(blok_));
-  print_wind_blok();
   set_current_file_name(name);
+  print_wind_blok();
   remember_file(name);
   PageControl1->setFocus();
   return true;
@@ -95,16 +99,14 @@ TForm1::SaveOutcome TForm1::N6Click() {
   return SaveOutcome::saved;
 }
 
-// The window closes whatever the answer. A save that fails on the way out would lose the
-// user's changes silently, so after a failure the question comes again and a Yes then offers
-// the save dialog for another place; No or a cancelled dialog closes without saving.
-void TForm1::save_izm() {
-  bool choose_name = false;
-  for (;;) {
-    const auto answer = tirel::prompter().message(this, QMessageBox::Question, qs(tirel::text::kSaveQuestionCaption),
-                                                  qs(tirel::text::kSaveQuestion), QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
-    if ((choose_name ? N6Click() : N5Click()) != SaveOutcome::failed) return;
-    choose_name = true;
-  }
+// Only Да and Нет go on. A save dialog cancelled or a save that failed (already told) keeps the
+// set and the window as they were, so nothing is lost and the user may save elsewhere.
+bool TForm1::save_izm() {
+  if (!modified()) return true;
+  const auto answer =
+      tirel::prompter().message(this, QMessageBox::Question, qs(tirel::text::kSaveQuestionCaption),
+                                qs(tirel::text::kSaveQuestion), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::No) return true;
+  if (answer != QMessageBox::Yes) return false;  // Отмена, Escape or the box's close button
+  return N5Click() == SaveOutcome::saved;
 }

@@ -33,8 +33,8 @@ void TForm1::open_pending() {
   raise();
   activateWindow();
   const QString name = pending_opens_.takeFirst();
-  if (modified()) save_izm();
-  open_set(name);
+  // Отмена in the save question keeps the set shown: the file handed over is not opened.
+  if (save_izm()) open_set(name);
   if (!pending_opens_.isEmpty()) QTimer::singleShot(0, this, &TForm1::open_pending);
 }
 
@@ -51,5 +51,5 @@ void TForm1::open_recent(const QString& name) {
     recent_->remove(name);
     return;
   }
-  open_set(name);
+  if (save_izm()) open_set(name);
 }

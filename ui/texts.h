@@ -83,6 +83,11 @@ inline constexpr const char* kFileSuffix = "t12";
 inline constexpr const char* kOpenFailed = "Не удалось открыть файл параметров\r%1\r\r%2";
 inline constexpr const char* kSaveFailed = "Не удалось сохранить файл параметров\r%1\r\r%2";
 inline constexpr const char* kFileErrorCaption = kErrorCaption;
+// The window title: what the set is ("%1"), the modified mark, the program's caption ("%2").
+inline constexpr const char* kTitleFormat = "%1[*] — %2";
+inline constexpr const char* kTitleNewSet = "Новый набор";
+inline constexpr const char* kTitleReadSet = "Считано с радиостанции";
+inline constexpr const char* kTitleUnnamed = "Без имени";
 
 inline constexpr const char* kConfigNotSaved =
     "Не удалось записать файл настроек программы\r%1\r\r%2\r\r"

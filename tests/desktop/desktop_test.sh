@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program on a real X11 desktop: Xvfb with the openbox window manager. The window keeps its
 # place over start/close cycles, comes back on screen from a position off every screen, and the
-# progress window of a write belongs to the main window, and a file handed to a second copy opens
-# in the running one.
+# progress window of a write belongs to the main window, a file handed to a second copy opens
+# in the running one, and a modified set is kept by Escape in the save question, from the keyboard.
 # Usage: desktop_test.sh PROGRAM SIMULATOR CLI
 set -uo pipefail
 program=$(readlink -f "$1")
@@ -140,6 +140,42 @@ check "only the first copy has a window" test "$(wmctrl -l | grep -c 'Тирел
 sleep 0.5
 close_program
 check "the running copy opened the handed file" grep -qa "$handover/handed.t12" "$handover/config.ini"
+
+# --- The title names the set and marks an edit; the close button of the frame and "Новый" from
+# F10 or Alt+F ask to save, and Escape in the question keeps the window and the set.
+keys=$scratch/keys
+mkdir "$keys"
+start_program "$keys"
+title() { wmctrl -l | grep "^$main_window " | sed -E 's/^[^ ]+ +[^ ]+ +[^ ]+ //'; }
+# A window of the program titled $1, waited for up to 5 s.
+window_titled() { # title
+  local w
+  for _ in $(seq 100); do
+    w=$(wmctrl -lp | awk -v p="$app_pid" -v t="$1" '$3 == p && $NF == t {print $1}' | head -1)
+    [ -n "$w" ] && { echo "$w"; return; }
+    sleep 0.05
+  done
+}
+gone() { # window id: true once it has closed
+  for _ in $(seq 100); do wmctrl -l | grep -q "^$1 " || return 0; sleep 0.05; done
+  return 1
+}
+check "a new set's title (found '$(title)')" test "$(title)" = "Новый набор — ПО Тирель-12   Версия 1.1"
+# The settings page by Ctrl+Tab, the first list by Tab, its next entry by the Down arrow.
+xdotool key ctrl+Tab Tab Down
+sleep 0.3
+check "an edit marks the title (found '$(title)')" test "$(title)" = "Новый набор* — ПО Тирель-12   Версия 1.1"
+for how in close F10 alt+f; do
+  if [ "$how" = close ]; then wmctrl -i -c "$main_window"; else xdotool key "$how" Return; fi
+  question=$(window_titled "Внимание")
+  check "$how: the save question comes" test -n "$question"
+  [ -n "$question" ] && xdotool key Escape && check "$how: Escape closes the question" gone "$question"
+  sleep 0.2
+  check "$how: the program and its edit stay" test "$(title)" = "Новый набор* — ПО Тирель-12   Версия 1.1"
+done
+check "the window is still open" kill -0 "$app_pid"
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
 
 # --- During a write to the simulated radio the progress window belongs to the main window.
 radio=$scratch/radio

@@ -79,9 +79,7 @@ TEST_F(PrintCommand, PrintingAnUnmodifiedSetDoesNotMarkItModified) {
 
 TEST_F(PrintCommand, MenuCommandPrintsAndAnEngineErrorLeavesTheNextPrintWorking) {
   TForm1& w = window_with_edits();
-  QAction* print = nullptr;
-  for (QAction* a : w.findChildren<QAction*>())
-    if (a->text() == "Печать") print = a;
+  QAction* print = w.findChild<QAction*>(QStringLiteral("N8"));
   ASSERT_NE(print, nullptr);
 
   setup.answer = FixedSetup::pdf(path("no folder/sheet.pdf"));

@@ -158,7 +158,7 @@ TEST_F(ChannelClipboard, ARightClickOffersCopyAndPasteAndTogglesNothing) {
   QApplication::sendEvent(grid->viewport(), &ask);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 3000));
   poll->stop();
-  EXPECT_EQ(offered, (QStringList{QString::fromUtf8("Копировать канал"), QString::fromUtf8("Вставить канал")}));
+  EXPECT_EQ(offered, (QStringList{QString::fromUtf8("&Копировать канал"), QString::fromUtf8("&Вставить канал")}));
   EXPECT_EQ(grid->currentRow(), 3);
   EXPECT_EQ(w.blok(), new_blok(1));
   EXPECT_FALSE(w.modified());

@@ -56,7 +56,7 @@ class ChannelPage : public ::testing::Test {
   QTableWidget* grid = nullptr;
 };
 
-TEST_F(ChannelPage, FlagColumnsToggleInEveryChannelAndMarkTheSetAsEdited) {
+TEST_F(ChannelPage, FlagColumnsToggleInEveryChannelAndMarkTheSetAsEditedUntilToggledBack) {
   const struct {
     int col;
     const char* first;
@@ -71,6 +71,7 @@ TEST_F(ChannelPage, FlagColumnsToggleInEveryChannelAndMarkTheSetAsEdited) {
       EXPECT_TRUE(w->modified());
       click(n, c.col);
       EXPECT_EQ(cell(n, c.col), QString::fromUtf8(c.second));
+      EXPECT_FALSE(w->modified());
     }
   EXPECT_EQ(w->blok(), new_blok(1));
 }
@@ -96,13 +97,13 @@ TEST_F(ChannelPage, TheNumberColumnAndKeyboardMovesChangeNothing) {
   EXPECT_EQ(w->blok(), new_blok(1));
 }
 
-TEST_F(ChannelPage, FrequencyEntryShowsInTheTableAndAnEmptyOneStillMarksTheEdit) {
+TEST_F(ChannelPage, FrequencyEntryShowsInTheTableAndAnEmptyOneChangesNothing) {
   QString caption;
   click_and_answer<TForm3>(4, 1, [&](TForm3* f) {
     caption = f->windowTitle();
     QTest::keyClick(f->AdvEdit1, Qt::Key_Return);
   });
-  EXPECT_TRUE(w->modified());
+  EXPECT_FALSE(w->modified());
   EXPECT_EQ(caption, "Частота приема (МГц)");
   EXPECT_EQ(w->blok(), new_blok(1));
 
@@ -158,16 +159,14 @@ TEST_F(ChannelPage, AChannelSwitchedOffAndOnComesBackWithItsValues) {
 
   w->set_modified(false);
   click_box(w->channel_off_box(5));
-  EXPECT_TRUE(w->modified()) << "the box took the focus from the mouse";
+  EXPECT_TRUE(w->modified());
   EXPECT_TRUE(w->channel_off_box(5)->isChecked());
   EXPECT_FALSE(w->tx_inhibit_box(5)->isEnabled());
   for (int c = 1; c <= 8; ++c) EXPECT_TRUE(cell(5, c).isEmpty()) << c;
   const Blok off = w->blok();
-  for (int c = 5; c <= 8; ++c) {
-    w->set_modified(false);
-    click(5, c);
-    EXPECT_TRUE(w->modified());
-  }
+  w->set_modified(false);
+  for (int c = 5; c <= 8; ++c) click(5, c);
+  EXPECT_FALSE(w->modified());
   for (int c = 1; c <= 4; ++c) click(5, c);  // no dialog may open for a channel that is off
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(w->blok(), off);
@@ -197,12 +196,11 @@ TEST_F(ChannelPage, AnInhibitedTransmitterIgnoresItsColumnsAndIsReleasedWhole) {
   }
 }
 
-TEST_F(ChannelPage, FocusOnABoxMarksTheEditButARefreshNeverDoes) {
+TEST_F(ChannelPage, NeitherFocusOnABoxNorARefreshIsAnEdit) {
   w->channel_off_box(1)->setFocus();
-  w->set_modified(false);
   QTest::keyClick(w->channel_off_box(1), Qt::Key_Tab);
   EXPECT_TRUE(w->channel_off_box(2)->hasFocus());
-  EXPECT_TRUE(w->modified());
+  EXPECT_FALSE(w->modified());
   EXPECT_EQ(w->blok(), new_blok(1));
 
   // The program changes the blok and redraws: the boxes follow, nothing is written back.
@@ -220,7 +218,7 @@ TEST_F(ChannelPage, FocusOnABoxMarksTheEditButARefreshNeverDoes) {
   EXPECT_FALSE(w->channel_off_box(7)->isChecked());
   EXPECT_EQ(w->blok(), expected);
   EXPECT_NE(expected, before);
-  EXPECT_FALSE(w->modified());
+  EXPECT_EQ(w->history().undo_count(), 0u);
 }
 
 TEST_F(ChannelPage, TheSpaceKeyOnABoxSwitchesTheChannel) {

@@ -8,7 +8,6 @@
 #include "blok/default_blok.h"
 #include "blok/layout.h"
 #include "blok/window_view.h"
-#include "ui/box_focus.h"
 #include "ui/channel_table.h"
 
 namespace tirel {
@@ -24,15 +23,12 @@ class TableClick : public ::testing::Test {
     actions.refresh = [this] { log.push_back("refresh"); };
   }
   std::string entry(const char* what, int n, Dir d) {
-    // The flag must already be set when an entry opens.
-    return std::string(what) + " " + std::to_string(n) + (d == Dir::rx ? " rx" : " tx") +
-           (modified ? "" : " unmodified");
+    return std::string(what) + " " + std::to_string(n) + (d == Dir::rx ? " rx" : " tx");
   }
-  void click(int row, int col) { table_click(b, modified, row, col, actions); }
+  void click(int row, int col) { table_click(b, row, col, actions); }
   std::vector<std::string> log;
   ChannelTableActions actions;
   Blok b = new_blok(1);
-  std::uint8_t modified = 0;
 };
 
 TEST_F(TableClick, EntryColumnsOpenTheRightEntryThenRefresh) {
@@ -44,10 +40,8 @@ TEST_F(TableClick, EntryColumnsOpenTheRightEntryThenRefresh) {
     } cases[] = {{1, "frq " + ch + " rx"}, {2, "tone " + ch + " rx"}, {3, "frq " + ch + " tx"}, {4, "tone " + ch + " tx"}};
     for (const auto& c : cases) {
       log.clear();
-      modified = 0;
       click(n - 1, c.col);
       EXPECT_EQ(log, (std::vector<std::string>{c.opened, "refresh"}));
-      EXPECT_EQ(modified, 1);
     }
   }
 }
@@ -71,7 +65,7 @@ TEST_F(TableClick, FlagColumnsFlipTheirOwnFlagInEveryChannel) {
     }
 }
 
-TEST_F(TableClick, AChannelThatIsOffChangesNothingButTheModifiedFlagAndComesBackWhole) {
+TEST_F(TableClick, AChannelThatIsOffChangesNothingAndComesBackWhole) {
   for (int n = 1; n <= kChannelCount; ++n) {
     b = new_blok(1);
     toggle_channel_flag(b, n, ChannelFlag::narrow);  // something of its own to come back
@@ -83,10 +77,8 @@ TEST_F(TableClick, AChannelThatIsOffChangesNothingButTheModifiedFlagAndComesBack
     const Blok off = b;
     for (int col = 1; col <= 8; ++col) {
       log.clear();
-      modified = 0;
       click(n - 1, col);
       EXPECT_EQ(log, (std::vector<std::string>{"refresh"})) << col;
-      EXPECT_EQ(modified, 1);
       EXPECT_EQ(b, off) << "channel " << n << " column " << col;
     }
     WindowView shown_off = shown_on;
@@ -134,7 +126,6 @@ TEST_F(TableClick, TheChannelNumberColumnDoesNothingAtAll) {
   click(16, 3);
   click(0, 9);
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(modified, 0);
   EXPECT_EQ(b, before);
 }
 
@@ -152,36 +143,6 @@ TEST_F(TableClick, CheckBoxesWriteOnlyTheirOwnBit) {
     tx_inhibit_box_changed(b, n, false);
     ASSERT_EQ(b, before);
   }
-}
-
-TEST(BoxFocus, OnlyTheUsersMouseOrTabMarksTheEdit) {
-  QWidget page;
-  auto* layout = new QVBoxLayout(&page);
-  auto* first = new QCheckBox(&page);
-  auto* second = new QCheckBox(&page);
-  layout->addWidget(first);
-  layout->addWidget(second);
-  int entered = 0;
-  new BoxFocusFilter(first, [&] { ++entered; });
-  new BoxFocusFilter(second, [&] { ++entered; });
-  page.show();
-  page.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-
-  first->setFocus();  // by the program
-  first->setChecked(true);
-  second->setChecked(true);
-  EXPECT_EQ(entered, 0);
-  QTest::keyClick(first, Qt::Key_Tab);
-  EXPECT_TRUE(second->hasFocus());
-  EXPECT_EQ(entered, 1);
-  QTest::keyClick(second, Qt::Key_Backtab);
-  EXPECT_EQ(entered, 2);
-  QTest::mouseClick(second, Qt::LeftButton);
-  EXPECT_EQ(entered, 3);
-  EXPECT_FALSE(second->isChecked());
-  QTest::mouseClick(second, Qt::LeftButton);  // already focused: no second entry
-  EXPECT_EQ(entered, 3);
 }
 
 }  // namespace

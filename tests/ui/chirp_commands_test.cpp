@@ -97,6 +97,7 @@ TEST_F(ChirpCommands, CancelChangesNothingAndAListWithNothingToTakeCannotBeImpor
   w.select_band(0);
   w.blok() = new_blok(0);
   w.print_wind_blok();
+  w.set_modified(false);
   const Blok band0 = w.blok();
   import_list(w, QStringLiteral("pmr446_lpd.csv"), [](ChirpRowsDialog* d) {
     EXPECT_EQ(d->table()->rowCount(), 14);
@@ -131,7 +132,7 @@ TEST_F(ChirpCommands, ExportOffersBothKindsAndTheChirpKindWritesTheListAndTellsW
   EXPECT_TRUE(prompter.messages[0].text.contains(
       QStringLiteral("канал 4: субтон приёма (тип 6, значение 0000) не из таблиц")))
       << prompter.messages[0].text.toStdString();
-  EXPECT_FALSE(w.modified());
+  EXPECT_EQ(w.history().undo_count(), 0u);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(Closing, ModifiedSetAsksOnceAndNoClosesWithoutSaving) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].caption, QString::fromUtf8("Внимание"));
   EXPECT_EQ(prompter.messages[0].icon, QMessageBox::Question);
-  EXPECT_EQ(prompter.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(prompter.messages[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_FALSE(QFileInfo::exists(path("Save/a.t12")));
   EXPECT_FALSE(w.isVisible());
 }
@@ -50,42 +50,32 @@ TEST_F(Closing, YesSavesToTheCurrentFile) {
   EXPECT_EQ(read_file(path("Save/a.t12")), blok_bytes(w.blok()));
 }
 
-TEST_F(Closing, YesWithoutANameAndACancelledDialogClosesWithoutSaving) {
+// Yes goes on only once the set is on disk: a cancelled save dialog or a failed save keeps the
+// window open, and the next close asks again.
+TEST_F(Closing, YesWithACancelledDialogOrAFailedSaveKeepsTheWindowOpen) {
   TForm1& w = open_window();
-  w.set_modified(true);
-  prompter.answers = {QMessageBox::Yes};
-  w.close();
-  EXPECT_EQ(prompter.save_dialogs, 1);
-  EXPECT_EQ(save_questions(), 1);
-  EXPECT_TRUE(QDir(path("Save")).entryList(QDir::Files).isEmpty());
-}
-
-// A save that fails while closing would lose the changes without the user deciding so:
-// the question comes again and Yes offers another place.
-TEST_F(Closing, FailedSaveOnCloseAsksAgainAndOffersAnotherPlace) {
-  TForm1& w = open_window();
-  QDir().mkdir(path("Save/folder.t12"));
-  w.set_current_file_name(path("Save/folder.t12"));
   w.blok()[779] = 0x27;
-  w.set_modified(true);
-  prompter.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes};
-  prompter.save_names = {path("Save/rescued.t12")};
-  w.close();
-  EXPECT_EQ(save_questions(), 2);
+  prompter.answers = {QMessageBox::Yes};
+  EXPECT_FALSE(w.close());
   EXPECT_EQ(prompter.save_dialogs, 1);
-  EXPECT_EQ(read_file(path("Save/rescued.t12")), blok_bytes(w.blok()));
-}
+  EXPECT_TRUE(QDir(path("Save")).entryList(QDir::Files).isEmpty());
 
-TEST_F(Closing, FailedSaveOnCloseAnsweredNoClosesAnyway) {
-  TForm1& w = open_window();
   QDir().mkdir(path("Save/folder.t12"));
   w.set_current_file_name(path("Save/folder.t12"));
-  w.set_modified(true);
-  prompter.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No};
-  w.close();
+  prompter.answers = {QMessageBox::Yes, QMessageBox::Ok};
+  EXPECT_FALSE(w.close());
   EXPECT_EQ(save_questions(), 2);
-  EXPECT_EQ(prompter.save_dialogs, 0);
-  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(prompter.save_dialogs, 1);
+
+  prompter.answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(w.close());
+  EXPECT_EQ(save_questions(), 3);
+  EXPECT_EQ(w.blok()[779], 0x27);
+
+  prompter.answers = {QMessageBox::No};
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(save_questions(), 4);
+  EXPECT_TRUE(QDir(path("Save")).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(Closing, PositionAndProgrammerComeBackOnTheNextStart) {

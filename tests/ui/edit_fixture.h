@@ -40,7 +40,8 @@ class ShownWindowTest : public WindowTest {
     QTest::keyClick(window.get(), k, mods);
     QCoreApplication::processEvents();
   }
-  QString item_text(const char* name) const { return window->edit_action(name)->text(); }
+  // The item's text without the mark of its underlined letter.
+  QString item_text(const char* name) const { return window->edit_action(name)->text().remove(QLatin1Char('&')); }
   bool item_enabled(const char* name) const { return window->edit_action(name)->isEnabled(); }
 
   QTableWidget* grid = nullptr;

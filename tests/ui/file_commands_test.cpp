@@ -51,29 +51,30 @@ TEST_F(FileCommands, NewAsksAndOnYesRebuildsTheSelectedBandsDefaults) {
   w.select_band(2);
   w.blok()[779] = 0x30;
   w.set_current_file_name(path("Save/a.t12"));
-  w.set_modified(true);
-  prompter.answers = {QMessageBox::No};
+  prompter.answers = {QMessageBox::No, QMessageBox::No};  // not saved; no new set
   w.N2Click();
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].caption, QString::fromUtf8("Новый файл"));
-  EXPECT_EQ(prompter.messages[0].text,
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[0].text, QString::fromUtf8("Параметры были изменены. Сохранить файл параметров?"));
+  EXPECT_EQ(prompter.messages[1].caption, QString::fromUtf8("Новый файл"));
+  EXPECT_EQ(prompter.messages[1].text,
             QString::fromUtf8("При создании нового файла, будет уничтожена информация\rпредыдущего файла. Продолжить?"));
-  EXPECT_EQ(prompter.messages[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(prompter.messages[1].icon, QMessageBox::Warning);
   EXPECT_EQ(w.blok()[779], 0x30);
   EXPECT_EQ(w.current_file_name(), path("Save/a.t12"));
 
-  prompter.answers = {QMessageBox::Yes};
+  prompter.answers = {QMessageBox::No, QMessageBox::Yes};
   w.N2Click();
   EXPECT_EQ(w.blok(), new_blok(2));
   EXPECT_TRUE(w.current_file_name().isEmpty());
-  EXPECT_TRUE(w.modified());
+  EXPECT_FALSE(w.modified());
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Новый набор[*] — ПО Тирель-12   Версия 1.1"));
   EXPECT_EQ(w.setting_list(201)->currentText(), QString::fromUtf8("60 секунд"));
+  EXPECT_FALSE(QFileInfo::exists(path("Save/a.t12")));
 }
 
-TEST_F(FileCommands, OpenReadsTheSetSelectsItsBandAndKeepsTheFlag) {
+TEST_F(FileCommands, OpenReadsTheSetSelectsItsBandAndTakesItsBytesAsUnmodified) {
   TForm1& w = open_window();
   const QString file = write_set(QStringLiteral("radio.t12"), 3);
-  w.set_modified(true);
   prompter.open_names = {file};
   w.N3Click();
   EXPECT_EQ(prompter.open_dialogs, 1);
@@ -84,7 +85,8 @@ TEST_F(FileCommands, OpenReadsTheSetSelectsItsBandAndKeepsTheFlag) {
   EXPECT_EQ(w.band_limits().lower, 436000000);
   EXPECT_EQ(w.band_limits().upper, 472000000);
   EXPECT_EQ(w.current_file_name(), file);
-  EXPECT_TRUE(w.modified());
+  EXPECT_FALSE(w.modified());
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("radio.t12[*] — ПО Тирель-12   Версия 1.1"));
   EXPECT_EQ(w.setting_list(201)->currentText(), QString::fromUtf8("210 секунд"));
   EXPECT_TRUE(prompter.messages.empty());  // no band question for a band chosen by the file
 }
@@ -97,6 +99,7 @@ TEST_F(FileCommands, OpenCancelledKeepsTheSetButForgetsTheFileName) {
   w.N3Click();  // no name scripted: Cancel
   EXPECT_EQ(w.blok(), before);
   EXPECT_TRUE(w.current_file_name().isEmpty());
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Без имени[*] — ПО Тирель-12   Версия 1.1"));
   EXPECT_EQ(w.band_limits().lower, 136000000);  // frq_set ran for band 1
   prompter.save_names = {QString()};
   w.N5Click();
@@ -132,14 +135,15 @@ TEST_F(FileCommands, FailedOpensChangeNothingAndNameTheCause) {
   for (const QString& name : names) {
     const Snapshot before = snap();
     prompter.messages.clear();
+    prompter.answers = {QMessageBox::No};  // the save question: go on without saving
     prompter.open_names = {name};
     w.N3Click();
-    ASSERT_EQ(prompter.messages.size(), 1u) << name.toStdString();
-    EXPECT_EQ(prompter.messages[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(prompter.messages[0].text.contains(QDir::toNativeSeparators(name)));
+    ASSERT_EQ(prompter.messages.size(), 2u) << name.toStdString();
+    EXPECT_EQ(prompter.messages[1].icon, QMessageBox::Warning);
+    EXPECT_TRUE(prompter.messages[1].text.contains(QDir::toNativeSeparators(name)));
     expect_same(before);
   }
-  EXPECT_TRUE(prompter.messages[0].text.size() > QDir::toNativeSeparators(names[2]).size() + 30);
+  EXPECT_TRUE(prompter.messages[1].text.size() > QDir::toNativeSeparators(names[2]).size() + 30);
 }
 
 TEST_F(FileCommands, SaveWithoutANameAsksForOneAndSaveAsSetsNameAndClearsFlag) {

@@ -62,7 +62,7 @@ TEST_F(SettingsPage, EveryChoiceStoresItsValueAndKeepsTheOtherBits) {
       w.set_modified(false);
       const Blok before = w.blok();
       pick(list, i);
-      EXPECT_TRUE(w.modified()) << s.combo << " entry " << i;
+      EXPECT_EQ(w.modified(), w.blok() != before) << s.combo << " entry " << i;
       EXPECT_EQ(w.blok()[offset], s.encode(before[offset], i)) << s.combo << " entry " << i;
       EXPECT_EQ(w.blok()[offset] & ~s.mask, others) << s.combo << " entry " << i;
       EXPECT_EQ(setting_index(w.blok(), s), i) << s.combo;
@@ -120,7 +120,7 @@ TEST_F(SettingsPage, RefreshSelectsFromTheBlokWithoutAnEdit) {
       EXPECT_EQ(list->currentIndex(), -1);
     }
     EXPECT_EQ(w.blok(), edited);
-    EXPECT_FALSE(w.modified());
+    EXPECT_EQ(w.history().undo_count(), 0u);
     w.blok() = before;
   }
   w.print_wind_blok();
@@ -134,7 +134,7 @@ TEST_F(SettingsPage, ChoosingAnEntryAgainFromNoSelectionStoresIt) {
   ASSERT_EQ(w.setting_list(210)->currentIndex(), -1);
   pick(w.setting_list(210), 0);
   EXPECT_EQ(w.blok()[774], 0x00);
-  EXPECT_TRUE(w.modified());
+  EXPECT_EQ(w.history().undo_count(), 1u);
 }
 
 }  // namespace

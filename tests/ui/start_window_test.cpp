@@ -54,9 +54,10 @@ TEST_F(FirstStart, ReadsTheFourValuesOfAnExistingConfig) {
 
 TEST_F(FirstStart, ShowsDefaultBlokOfBandOneWithStartupLimitsAndNoFile) {
   TForm1& w = open_window();
-  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("ПО Тирель-12   Версия 1.1"));
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Новый набор[*] — ПО Тирель-12   Версия 1.1"));
   EXPECT_EQ(w.blok(), new_blok(1));
   EXPECT_FALSE(w.modified());
+  EXPECT_FALSE(w.isWindowModified());
   EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
   EXPECT_EQ(w.ComboBox1->currentText(), QString::fromUtf8("146МГц - 174МГц (Р17)"));
   EXPECT_EQ(w.band_limits().lower, 146000000);
@@ -139,33 +140,35 @@ TEST_F(FirstStart, MenuAndToolBarOfferEveryCommand) {
   TForm1& w = open_window();
   QStringList menus;
   for (QAction* a : w.menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{QString::fromUtf8("Файл"), QString::fromUtf8("Правка"), QString::fromUtf8("Операции"),
-                                QString::fromUtf8("Опции"), QString::fromUtf8("Программатор"),
-                                QString::fromUtf8("Помощь")}));
-  QStringList file_items;
-  for (QAction* a : w.menuBar()->actions()[0]->menu()->actions()) file_items << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(file_items, (QStringList{QString::fromUtf8("Новый"), QString::fromUtf8("Открыть"), "-",
-                                     QString::fromUtf8("Сохранить"), QString::fromUtf8("Сохранить как ..."), "-",
-                                     QString::fromUtf8("Экспорт в CSV…"), QString::fromUtf8("Импорт из CSV…"), "-",
-                                     QString::fromUtf8("Печать"), "-", QString::fromUtf8("Выход")}));
+  // The underlined letters of the top-level menus sit on the keys F, G, J, W, U, V.
+  EXPECT_EQ(menus, (QStringList{QString::fromUtf8("Ф&айл"), QString::fromUtf8("&Правка"), QString::fromUtf8("&Операции"),
+                                QString::fromUtf8("Оп&ции"), QString::fromUtf8("Про&грамматор"),
+                                QString::fromUtf8("По&мощь")}));
+  const auto items_of = [&](int menu) {
+    QStringList items;
+    for (QAction* a : w.menuBar()->actions()[menu]->menu()->actions())
+      items << (a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('\t') + a->shortcut().toString());
+    return items;
+  };
+  EXPECT_EQ(items_of(0), (QStringList{QString::fromUtf8("&Новый\tCtrl+N"), QString::fromUtf8("&Открыть\tCtrl+O"), "-",
+                                      QString::fromUtf8("&Сохранить\tCtrl+S"),
+                                      QString::fromUtf8("Сохранить &как ...\tCtrl+Shift+S"), "-",
+                                      QString::fromUtf8("&Экспорт в CSV…\tCtrl+E"),
+                                      QString::fromUtf8("&Импорт из CSV…\tCtrl+I"), "-",
+                                      QString::fromUtf8("&Печать\tCtrl+P"), "-", QString::fromUtf8("&Выход\tCtrl+Q")}));
+  EXPECT_EQ(items_of(2), (QStringList{QString::fromUtf8("&Чтение\tCtrl+R"), QString::fromUtf8("&Запись\tCtrl+W"), "-",
+                                      QString::fromUtf8("&Сверка с радиостанцией\tCtrl+K"),
+                                      QString::fromUtf8("Запись с&о сверкой\tCtrl+Shift+W")}));
+  EXPECT_EQ(items_of(3), (QStringList{QString::fromUtf8("&Параметры каналов\t"), QString::fromUtf8("&Основные настройки\t"),
+                                      "-", QString::fromUtf8("Про&грамматор\tCtrl+M")}));
+  EXPECT_EQ(items_of(5), (QStringList{QString::fromUtf8("&Справка\tF1"), QString::fromUtf8("&О программе\t")}));
   EXPECT_EQ(w.menuBar()->actions()[4]->menu(), nullptr);  // "Программатор" runs at once
   QAction* help = w.findChild<QAction*>(QStringLiteral("N20"));
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
-  // The file commands' keys, shown in the menu as the toolkit writes them.
-  const std::pair<const char*, const char*> keys[] = {{"N2", "Ctrl+N"}, {"N3", "Ctrl+O"},  {"N5", "Ctrl+S"},
-                                                      {"N6", "Ctrl+Shift+S"}, {"N8", "Ctrl+P"}, {"N10", "Ctrl+Q"}};
-  for (const auto& [name, key] : keys) {
-    QAction* item = w.findChild<QAction*>(QString::fromLatin1(name));
-    ASSERT_NE(item, nullptr) << name;
-    EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(key)) << name;
-  }
-  QStringList edit_items;
-  for (QAction* a : w.menuBar()->actions()[1]->menu()->actions())
-    edit_items << (a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('\t') + a->shortcut().toString());
-  EXPECT_EQ(edit_items, (QStringList{QString::fromUtf8("Отменить\tCtrl+Z"), QString::fromUtf8("Повторить\tCtrl+Y"), "-",
-                                     QString::fromUtf8("Копировать канал\tCtrl+C"),
-                                     QString::fromUtf8("Вставить канал\tCtrl+V")}));
+  EXPECT_EQ(items_of(1), (QStringList{QString::fromUtf8("&Отменить\tCtrl+Z"), QString::fromUtf8("&Повторить\tCtrl+Y"), "-",
+                                      QString::fromUtf8("&Копировать канал\tCtrl+C"),
+                                      QString::fromUtf8("&Вставить канал\tCtrl+V")}));
   EXPECT_EQ(w.edit_action("Redo")->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
   QStringList hints;

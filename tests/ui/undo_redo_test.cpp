@@ -166,10 +166,11 @@ TEST_F(UndoRedo, OpenAndConfirmedNewStartANewHistoryAndARefusedNewDoesNot) {
   ASSERT_TRUE(write_file(file, blok_bytes(set)));
   click(1, 5);
   click(2, 5);
-  prompter.answers = {QMessageBox::No};
+  prompter.answers = {QMessageBox::No, QMessageBox::No};  // not saved; no new set
   w.N2Click();
   EXPECT_EQ(w.history().undo_count(), 2u);
 
+  prompter.answers = {QMessageBox::No};
   prompter.open_names = {file};
   w.N3Click();
   EXPECT_EQ(w.blok(), set);
@@ -179,7 +180,7 @@ TEST_F(UndoRedo, OpenAndConfirmedNewStartANewHistoryAndARefusedNewDoesNot) {
   EXPECT_EQ(w.current_file_name(), file);
 
   click(1, 7);
-  prompter.answers = {QMessageBox::Yes};
+  prompter.answers = {QMessageBox::No, QMessageBox::Yes};
   w.N2Click();
   EXPECT_FALSE(item_enabled("Undo"));
   EXPECT_EQ(w.blok(), new_blok(2));

@@ -42,6 +42,7 @@ TEST(WindowCheck, AfterACleanWriteTheRadioMatchesAndTheCheckChangesNothing) {
   TForm1& w = *s.window;
   w.blok() = test::patterned_blok(1, 5);
   w.print_wind_blok();
+  w.set_modified(false);
   w.N13Click();
   ASSERT_EQ(prompts.messages.size(), 1u);
   ASSERT_EQ(prompts.messages[0].caption, QStringLiteral("Запись"));

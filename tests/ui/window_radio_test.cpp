@@ -57,7 +57,7 @@ TEST(WindowRead, RadioMemoryBandAndLimitsShowAndRecords67To88StayWhileTheWindowW
   for (int r = 1; r <= 32; ++r)
     for (int i = 0; i < 12; ++i) ASSERT_EQ(record(w.blok(), r)[i], record(radio, r)[i]) << "record " << r;
   EXPECT_EQ(w.blok()[layout::kTimeoutTimer], 0);
-  EXPECT_FALSE(w.modified()) << "a read is not an edit";
+  EXPECT_TRUE(w.modified()) << "the radio's set is in no file yet";
 }
 
 TEST(WindowRead, TheDemonstrationRadioOfDevRunVisiblyChangesTheWindow) {
