@@ -2,7 +2,8 @@
 # The program on a real X11 desktop: Xvfb with the openbox window manager. The window keeps its
 # place over start/close cycles, comes back on screen from a position off every screen, and the
 # progress window of a write belongs to the main window, a file handed to a second copy opens
-# in the running one, and a modified set is kept by Escape in the save question, from the keyboard.
+# in the running one, a modified set is kept by Escape in the save question, and a set is written
+# and checked from the keyboard alone.
 # Usage: desktop_test.sh PROGRAM SIMULATOR CLI
 set -uo pipefail
 program=$(readlink -f "$1")
@@ -216,6 +217,26 @@ fi
 done_box=$(window_titled_write 300 "${progress:-none}")
 check "the write ends with its message" test -n "$done_box"
 [ -n "$done_box" ] && check "message box transient for the main window" owned_by_main "$done_box"
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+
+# --- Write and check from the keyboard alone: Ctrl+W, Enter on the message, Ctrl+K. The keys
+# reach the main window again after the progress window and the message have gone.
+start_program "$radio"
+xdotool key ctrl+w
+progress=$(window_titled_write 100 none)
+done_box=$(window_titled_write 300 "${progress:-none}")
+check "Ctrl+W writes the radio" test -n "$done_box"
+xdotool key Return
+[ -n "$done_box" ] && check "Enter closes the message" gone "$done_box"
+xdotool key ctrl+k
+verdict=
+for _ in $(seq 300); do
+  verdict=$(wmctrl -lp | awk -v p="$app_pid" '$3 == p' | grep -F "Сверка с радиостанцией" | awk '{print $1}' | head -1)
+  [ -n "$verdict" ] && break
+  sleep 0.05
+done
+check "Ctrl+K checks the radio and tells the result" test -n "$verdict"
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 
