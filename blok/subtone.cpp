@@ -49,8 +49,10 @@ std::string dcs_number_text(std::uint16_t v) {
 }
 
 std::string blok_to_stone_str(const Blok& b, int n, Dir d, std::string_view decimal_sep) {
-  const std::uint8_t t = tone_type(b, n, d);
-  const std::uint16_t v = tone_value(b, n, d);
+  return stone_text(tone_type(b, n, d), tone_value(b, n, d), decimal_sep);
+}
+
+std::string stone_text(std::uint8_t t, std::uint16_t v, std::string_view decimal_sep) {
   switch (t) {
     case kToneOff: return blok_text::kToneOffText;
     case kToneCtcss: return blok_text::kToneCtcssPrefix + ctcss_number_text(v, decimal_sep);

@@ -31,6 +31,8 @@ std::string dcs_number_text(std::uint16_t value);
 // The table's text: " Выключен", "  CTC 67,0", "   DCS 023", "  -DCS 754". Types the program
 // never writes (1, 2, 4, 6) show as "  Тип N ?" so that they cannot pass unnoticed.
 std::string blok_to_stone_str(const Blok& b, int n, Dir d, std::string_view decimal_sep);
+// The same text for a type (as tone_type() gives it) and a value.
+std::string stone_text(std::uint8_t type, std::uint16_t value, std::string_view decimal_sep);
 
 // The sub-tone dialog's radio choices, by their index in the dialog.
 enum class ToneKind { ctcss = 0, dcs = 1, off = 2 };

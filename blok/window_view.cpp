@@ -1,6 +1,7 @@
 #include "blok/window_view.h"
 
 #include "blok/bands.h"
+#include "blok/channel.h"
 #include "blok/default_blok.h"
 #include "blok/frequency.h"
 #include "blok/layout.h"
@@ -10,31 +11,29 @@
 
 namespace tirel {
 
-using layout::ChannelFlag;
-
 std::string channel_number_text(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
 void refresh_view(WindowView& view, const Blok& b, std::string_view sep) {
   using blok_text::kNarrowText, blok_text::kOffText, blok_text::kOnText, blok_text::kWideText;
   for (int n = 1; n <= kChannelCount; ++n) {
     ChannelRow& row = view.rows[static_cast<std::size_t>(n - 1)];
-    const bool on = channel_flag(b, n, ChannelFlag::on);
-    row.off_ticked = !on;
-    row.inhibit_enabled = on;
-    if (!on) {
+    const Channel ch = read_channel(b, n);
+    row.off_ticked = ch.off;
+    row.inhibit_enabled = !ch.off;
+    if (ch.off) {
       row.cells.fill({});
       continue;
     }
-    row.cells[0] = blok_to_frq_str(b, n, Dir::rx);
-    row.cells[1] = blok_to_stone_str(b, n, Dir::rx, sep);
-    const bool tx = channel_flag(b, n, ChannelFlag::tx_enabled);
-    row.inhibit_ticked = !tx;
-    row.cells[2] = tx ? blok_to_frq_str(b, n, Dir::tx) : "";
-    row.cells[3] = tx ? blok_to_stone_str(b, n, Dir::tx, sep) : "";
-    row.cells[7] = tx ? (channel_flag(b, n, ChannelFlag::busy_lock) ? kOnText : kOffText) : "";
-    row.cells[4] = channel_flag(b, n, ChannelFlag::shift) ? kOnText : kOffText;
-    row.cells[5] = channel_flag(b, n, ChannelFlag::narrow) ? kNarrowText : kWideText;
-    row.cells[6] = channel_flag(b, n, ChannelFlag::scan_skip) ? kOffText : kOnText;
+    row.cells[0] = frq_text(ch.rx.hz);
+    row.cells[1] = stone_text(ch.rx_tone.type, ch.rx_tone.value, sep);
+    const bool tx = !ch.tx_inhibit;
+    row.inhibit_ticked = ch.tx_inhibit;
+    row.cells[2] = tx ? frq_text(ch.tx.hz) : "";
+    row.cells[3] = tx ? stone_text(ch.tx_tone.type, ch.tx_tone.value, sep) : "";
+    row.cells[7] = tx ? (ch.busy_lock ? kOnText : kOffText) : "";
+    row.cells[4] = ch.shift ? kOnText : kOffText;
+    row.cells[5] = ch.narrow ? kNarrowText : kWideText;
+    row.cells[6] = ch.scan ? kOnText : kOffText;
   }
   for (std::size_t k = 0; k < settings().size(); ++k) view.setting_index[k] = setting_index(b, settings()[k]);
 }

@@ -1,15 +1,12 @@
 // A parameter set as a CHIRP list: one row per channel that is on, in the newer 21 columns.
 #include <array>
 
-#include "blok/frequency.h"
-#include "blok/layout.h"
+#include "blok/channel.h"
 #include "files/chirp_csv.h"
 #include "files/csv_cells.h"
 #include "files/texts.h"
 
 namespace tirel::chirp {
-
-using layout::ChannelFlag;
 
 namespace {
 
@@ -32,9 +29,9 @@ struct Side {
 
 const char* direction_word(Dir d) { return d == Dir::rx ? files_text::kChirpRxWord : files_text::kChirpTxWord; }
 
-Side side(const Blok& b, int n, Dir d, std::vector<std::string>& notes) {
+Side side(const Channel& ch, int n, Dir d, std::vector<std::string>& notes) {
   // The CSV cell of our own table names exactly the values of the radio's tables.
-  const std::string cell = csv::tone_cell(b, n, d);
+  const std::string cell = csv::tone_cell(ch.tone(d));
   if (cell == "off") return {};
   if (cell.size() == 5 && cell[0] == 'D') return {Side::dtcs, cell.substr(1, 3), cell[4] == 'I'};
   if (cell.starts_with("raw:")) {
@@ -72,14 +69,14 @@ void put_tones(std::array<std::string, kColumns>& row, const Side& rx, const Sid
   if (rx.kind == Side::dtcs) row[kRxDtcs] = rx.value;
 }
 
-std::array<std::string, kColumns> channel_row(const Blok& b, int n, std::vector<std::string>& notes) {
+std::array<std::string, kColumns> channel_row(const Channel& ch, int n, std::vector<std::string>& notes) {
   std::array<std::string, kColumns> row{};
   row[kLocation] = std::to_string(n);
-  const std::int64_t rx = frequency_hz(b, n, Dir::rx);
-  const std::int64_t tx = frequency_hz(b, n, Dir::tx);
+  const std::int64_t rx = ch.rx.hz;
+  const std::int64_t tx = ch.tx.hz;
   row[kFrequency] = frequency_text(rx);
   row[kOffset] = frequency_text(0);
-  if (!channel_flag(b, n, ChannelFlag::tx_enabled)) {
+  if (ch.tx_inhibit) {
     row[kDuplex] = "off";
   } else if (tx != rx) {
     row[kDuplex] = tx > rx ? "+" : "-";
@@ -89,13 +86,13 @@ std::array<std::string, kColumns> channel_row(const Blok& b, int n, std::vector<
   row[kRTone] = row[kCTone] = "88.5";
   row[kDtcs] = row[kRxDtcs] = "023";
   row[kCrossMode] = "Tone->Tone";
-  put_tones(row, side(b, n, Dir::rx, notes), side(b, n, Dir::tx, notes));
-  row[kMode] = channel_flag(b, n, ChannelFlag::narrow) ? "NFM" : "FM";
+  put_tones(row, side(ch, n, Dir::rx, notes), side(ch, n, Dir::tx, notes));
+  row[kMode] = ch.narrow ? "NFM" : "FM";
   row[kStep] = rx % 6250 == 0 ? "6.25" : "2.50";
-  row[kSkip] = channel_flag(b, n, ChannelFlag::scan_skip) ? "S" : "";
+  row[kSkip] = ch.scan ? "" : "S";
   std::string comment;
-  if (channel_flag(b, n, ChannelFlag::shift)) comment = kShiftWord;
-  if (channel_flag(b, n, ChannelFlag::busy_lock)) comment += std::string(comment.empty() ? "" : "; ") + kBusyLockWord;
+  if (ch.shift) comment = kShiftWord;
+  if (ch.busy_lock) comment += std::string(comment.empty() ? "" : "; ") + kBusyLockWord;
   row[kComment] = comment;
   return row;
 }
@@ -114,7 +111,7 @@ Export export_list(const Blok& b) {
   for (std::size_t c = 0; c < header.size(); ++c) header[c] = kHeadings[c];
   e.text = line(header);
   for (int n = 1; n <= kChannelCount; ++n)
-    if (channel_flag(b, n, ChannelFlag::on)) e.text += line(channel_row(b, n, e.notes));
+    if (const Channel ch = read_channel(b, n); !ch.off) e.text += line(channel_row(ch, n, e.notes));
   return e;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "blok/bands.h"
+#include "blok/channel.h"
 #include "blok/frequency.h"
 #include "blok/layout.h"
 #include "blok/texts.h"
@@ -17,8 +18,6 @@
 #include "files/texts.h"
 
 namespace tirel {
-
-using layout::ChannelFlag;
 
 namespace {
 
@@ -129,12 +128,12 @@ class Importer {
     }
     rows_[n] = line_;
     using files_text::kCsvOnOff, files_text::kCsvYesNo;
-    flag(n, kOff, ChannelFlag::on, csv::parse_yes_no, kCsvYesNo, true);
-    flag(n, kInhibit, ChannelFlag::tx_enabled, csv::parse_yes_no, kCsvYesNo, true);
-    flag(n, kShift, ChannelFlag::shift, csv::parse_on_off, kCsvOnOff, false);
-    flag(n, kWidth, ChannelFlag::narrow, csv::parse_narrow, files_text::kCsvWidth, false);
-    flag(n, kScan, ChannelFlag::scan_skip, csv::parse_on_off, kCsvOnOff, true);
-    flag(n, kBusy, ChannelFlag::busy_lock, csv::parse_on_off, kCsvOnOff, false);
+    flag(n, kOff, &Channel::off, csv::parse_yes_no, kCsvYesNo);
+    flag(n, kInhibit, &Channel::tx_inhibit, csv::parse_yes_no, kCsvYesNo);
+    flag(n, kShift, &Channel::shift, csv::parse_on_off, kCsvOnOff);
+    flag(n, kWidth, &Channel::narrow, csv::parse_narrow, files_text::kCsvWidth);
+    flag(n, kScan, &Channel::scan, csv::parse_on_off, kCsvOnOff);
+    flag(n, kBusy, &Channel::busy_lock, csv::parse_on_off, kCsvOnOff);
     frequency(n, kRxFreq, Dir::rx);
     frequency(n, kTxFreq, Dir::tx);
     tone(n, kRxTone, Dir::rx);
@@ -162,15 +161,17 @@ class Importer {
  private:
   const std::string& cell(int c) const { return (*cells_)[static_cast<std::size_t>(c)]; }
 
-  // `inverse`: the column shows the opposite of the bit ("Канал выключен" ticked = channel-on clear).
-  void flag(int n, int c, ChannelFlag f, std::optional<bool> (*parse)(std::string_view), const char* expected,
-            bool inverse) {
+  // The columns show the flags as the Channel holds them ("Канал выключен" yes = off).
+  void flag(int n, int c, bool Channel::*field, std::optional<bool> (*parse)(std::string_view),
+            const char* expected) {
     const auto v = parse(cell(c));
     if (!v) {
       error(line_, c + 1, files_text::csv_cell_expected_text(in_quotes(cell(c)), expected));
       return;
     }
-    set_channel_flag(work_, n, f, *v != inverse);
+    Channel ch = read_channel(work_, n);
+    ch.*field = *v;
+    write_channel(work_, n, ch);
   }
 
   void frequency(int n, int c, Dir d) {
@@ -179,7 +180,7 @@ class Importer {
       error(line_, c + 1, files_text::csv_not_frequency_text(in_quotes(cell(c))));
       return;
     }
-    if (*hz == frequency_hz(base_, n, d)) return;  // the base's own value, whatever its steps
+    if (*hz == read_channel(base_, n).frequency(d).hz) return;  // the base's own value, whatever its steps
     const auto limits = band_limits(band_code(base_));
     if (!limits) {
       error(line_, c + 1, files_text::csv_unknown_band_text(band_code(base_)));
@@ -203,7 +204,7 @@ class Importer {
       error(line_, c + 1, files_text::csv_tone_not_listed_text(in_quotes(cell(c))));
       return;
     }
-    if (t->canonical == csv::tone_cell(base_, n, d)) return;  // as the base holds it, bytes and all
+    if (t->canonical == csv::tone_cell(read_channel(base_, n).tone(d))) return;  // as the base holds it, bytes and all
     if (!t->choice) {
       error(line_, c + 1, files_text::csv_tone_keep_only_text(in_quotes(cell(c))));
       return;
@@ -257,18 +258,19 @@ std::string header_line() {
 }
 
 std::string channel_line(const Blok& b, int n) {
+  const Channel ch = read_channel(b, n);
   const std::array<std::string, kColumns> cells{
         std::to_string(n),
-        yes_no(!channel_flag(b, n, ChannelFlag::on)),
-        yes_no(!channel_flag(b, n, ChannelFlag::tx_enabled)),
-        csv::frequency_cell(b, n, Dir::rx),
-        csv::tone_cell(b, n, Dir::rx),
-        csv::frequency_cell(b, n, Dir::tx),
-        csv::tone_cell(b, n, Dir::tx),
-        on_off(channel_flag(b, n, ChannelFlag::shift)),
-        channel_flag(b, n, ChannelFlag::narrow) ? "12.5" : "25",
-        on_off(!channel_flag(b, n, ChannelFlag::scan_skip)),
-        on_off(channel_flag(b, n, ChannelFlag::busy_lock))};
+        yes_no(ch.off),
+        yes_no(ch.tx_inhibit),
+        csv::frequency_cell(ch.rx),
+        csv::tone_cell(ch.rx_tone),
+        csv::frequency_cell(ch.tx),
+        csv::tone_cell(ch.tx_tone),
+        on_off(ch.shift),
+        ch.narrow ? "12.5" : "25",
+        on_off(ch.scan),
+        on_off(ch.busy_lock)};
   std::string out;
   for (int c = 0; c < kColumns; ++c) out += (c ? "," : "") + cells[static_cast<std::size_t>(c)];
   return out + "\r\n";

@@ -82,8 +82,8 @@ std::optional<std::pair<std::uint8_t, std::uint16_t>> parse_raw(std::string_view
 
 }  // namespace
 
-std::string frequency_cell(const Blok& b, int n, Dir d) {
-  std::string s = blok_to_frq_str(b, n, d);
+std::string frequency_cell(const Frequency& f) {
+  std::string s = frq_text(f.hz);
   s.erase(0, s.find_first_not_of(' '));
   std::replace(s.begin(), s.end(), ',', '.');
   return s;
@@ -111,7 +111,7 @@ std::string tone_text(std::uint8_t type, std::uint16_t value) {
   return raw_text(type, value);
 }
 
-std::string tone_cell(const Blok& b, int n, Dir d) { return tone_text(tone_type(b, n, d), tone_value(b, n, d)); }
+std::string tone_cell(const SubTone& t) { return tone_text(t.type, t.value); }
 
 std::optional<ToneCell> parse_tone_cell(std::string_view cell) {
   const std::string s = lower(cell);

@@ -6,19 +6,20 @@
 #include <string_view>
 
 #include "blok/blok.h"
+#include "blok/channel.h"
 #include "blok/subtone.h"
 
 namespace tirel::csv {
 
 // "150.012500": the table's frequency text with a point instead of the comma.
-std::string frequency_cell(const Blok& b, int n, Dir d);
+std::string frequency_cell(const Frequency& f);
 // Hertz as the frequency dialog reads its text (a point or a comma, at most six decimals);
 // none for anything that is not such a number, or that holds digits below one hertz.
 std::optional<std::int64_t> parse_frequency_cell(std::string_view cell);
 
 // "off", "67.0", "D023N", "D023I"; "raw:T:VVVV" for a type or value the tables cannot name.
 std::string tone_text(std::uint8_t type, std::uint16_t value);
-std::string tone_cell(const Blok& b, int n, Dir d);
+std::string tone_cell(const SubTone& t);
 
 struct ToneCell {
   std::string canonical;            // as the export writes it
