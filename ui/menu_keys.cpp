@@ -1,6 +1,9 @@
 #include "ui/menu_keys.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,6 +22,39 @@ constexpr int kLatin[] = {Qt::Key_Q, Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_T,
                           Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B, Qt::Key_N, Qt::Key_M, Qt::Key_Comma,
                           Qt::Key_Period, Qt::Key_QuoteLeft};
 static_assert(std::size(kRussian) - 1 == std::size(kLatin));
+
+// The letter of the Russian layout on the key `key` of the Latin one; none for another key.
+QChar russian_on(int key) {
+  for (std::size_t i = 0; i < std::size(kLatin); ++i)
+    if (kLatin[i] == key) return QChar(kRussian[i]);
+  return {};
+}
+
+// Inside an open menu the toolkit compares the typed character with the underlined letters, so
+// with the Latin layout on no Cyrillic letter could be typed: the key is passed on as the
+// letter of the Russian layout on the same key, where an item is underlined with it.
+class LatinMnemonics : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu || e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier)) return false;
+    const QChar letter = russian_on(k->key());
+    if (letter.isNull() || k->text() == QString(letter)) return false;
+    const bool underlined = std::any_of(menu->actions().cbegin(), menu->actions().cend(), [&](const QAction* a) {
+      const QKeySequence m = QKeySequence::mnemonic(a->text());
+      return !m.isEmpty() && QChar(m[0].key()).toLower() == letter;
+    });
+    if (!underlined) return false;
+    QKeyEvent as_russian(QEvent::KeyPress, letter.toUpper().unicode(), k->modifiers(), QString(letter));
+    QCoreApplication::sendEvent(menu, &as_russian);
+    return true;
+  }
+};
 
 void open_menu(QMenuBar* bar, QAction* item) {
   if (!bar->isEnabled() || !bar->window()->isEnabled()) return;  // a radio exchange holds the window
@@ -54,6 +90,7 @@ int latin_key_of(QChar letter) {
 void add_menu_bar_keys(QMainWindow* window) {
   QMenuBar* bar = window->menuBar();
   const QList<QAction*> items = bar->actions();
+  auto* filter = new LatinMnemonics(bar);
   for (QAction* item : items) {
     const QKeySequence own = QKeySequence::mnemonic(item->text());
     if (own.isEmpty()) continue;
@@ -61,6 +98,7 @@ void add_menu_bar_keys(QMainWindow* window) {
     if (!latin) continue;
     // With the Russian layout on, the key gives both letters; both shortcuts then open the
     // same menu, so neither the one nor the other may be lost as ambiguous.
+    if (item->menu()) item->menu()->installEventFilter(filter);
     auto* key = new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(latin)), window);
     QObject::connect(key, &QShortcut::activated, bar, [bar, item] { open_menu(bar, item); });
     QObject::connect(key, &QShortcut::activatedAmbiguously, bar, [bar, item] { open_menu(bar, item); });

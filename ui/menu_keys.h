@@ -15,7 +15,8 @@ QString marked(const char* text, int at);
 int latin_key_of(QChar letter);
 
 // With the Russian layout on, Alt and the underlined letter open a top-level menu as the toolkit
-// does; with the Latin layout on, Alt and the same key do it too. F10 opens the first menu.
+// does; with the Latin layout on, Alt and the same key do it too, and inside an open menu the
+// key of an underlined letter runs its item. F10 opens the first menu.
 void add_menu_bar_keys(QMainWindow* window);
 
 }  // namespace tirel

@@ -57,6 +57,27 @@ TEST_F(Keyboard, AltAndTheUnderlinedKeyOrF10OpenTheMenus) {
             QString::fromUtf8("Ф&айл|&Новый"));
 }
 
+// With the Latin layout on, the key under an underlined Cyrillic letter runs its item:
+// "&Новый" is on the Y key.
+TEST_F(Keyboard, InAnOpenMenuTheKeyOfTheUnderlinedLetterRunsTheItem) {
+  key(Qt::Key_F10, Qt::NoModifier);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 2000));
+  QTest::keyClick(menu, Qt::Key_Y);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.messages.empty(); }, 2000));
+  EXPECT_EQ(prompter.messages[0].caption, QString::fromUtf8("Новый файл"));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  // A key with no underlined letter on it does nothing.
+  key(Qt::Key_F10, Qt::NoModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 2000));
+  QTest::keyClick(menu, Qt::Key_Z);
+  QTest::qWait(50);
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  menu->close();
+}
+
 TEST_F(Keyboard, TabAndShiftTabLeaveTheTableAndReachTheChannelBoxes) {
   TForm1& w = *window;
   grid->setFocus(Qt::MouseFocusReason);
