@@ -34,15 +34,6 @@ void set_field(Blok& b, layout::Field f, std::uint32_t value, int n) {
   for (int k = 0; k < p.bytes(); ++k) b[static_cast<std::size_t>(at + k)] = static_cast<std::uint8_t>(word >> (8 * k));
 }
 
-bool get_bit(const Blok& b, layout::Bit bit) { return (b[bit.offset] & bit.mask) != 0; }
-
-void set_bit(Blok& b, layout::Bit bit, bool on) {
-  if (on)
-    b[bit.offset] = static_cast<std::uint8_t>(b[bit.offset] | bit.mask);
-  else
-    b[bit.offset] = static_cast<std::uint8_t>(b[bit.offset] & ~bit.mask);
-}
-
 bool channel_flag(const Blok& b, int n, layout::ChannelFlag f) { return get_field(b, layout::flag_field(f), n) != 0; }
 
 void set_channel_flag(Blok& b, int n, layout::ChannelFlag f, bool on) {

@@ -1,6 +1,8 @@
 #pragma once
-// The radio's memory map: where every field of a channel, of the radio settings and of the band
-// record lies in the blok, as one table (kMap), read and written through get_field / set_field.
+// The radio's memory map, record by record: what each run of records holds (kRegions), where
+// every field of a channel, of the radio settings and of the band record lies (kMap, read and
+// written through get_field / set_field), the bits of those records nothing uses (kUnusedBits),
+// and the fixed table's values (kFixedTableData).
 #include <array>
 #include <cstddef>
 
@@ -27,6 +29,58 @@ inline constexpr Records kFixedTable{69, 88};       // values the radio needs an
 inline constexpr int kBandRecord = 124;             // data byte 0 is the band code
 inline constexpr int kSettingsRecord1 = kSettingsRecords.first;
 inline constexpr int kSettingsRecord2 = kSettingsRecords.last;
+
+// What a run of records is for. An unknown record is not used by the radio's program: it is built
+// as a header and zero data bytes, kept in files as it stands, never read from or sent to the radio.
+enum class RecordUse { channels, settings, fixed_table, band, unknown };
+
+struct Region {
+  Records records;
+  RecordUse use;
+  const char* name;
+};
+
+inline constexpr std::array<Region, 8> kRegions{{
+    {kChannelRecords, RecordUse::channels, "channels 1..16, two records each"},
+    {{33, 64}, RecordUse::unknown, "unknown"},
+    {kSettingsRecords, RecordUse::settings, "radio settings"},
+    {{67, 68}, RecordUse::unknown, "unknown"},
+    {kFixedTable, RecordUse::fixed_table, "fixed table"},
+    {{89, 123}, RecordUse::unknown, "unknown"},
+    {{kBandRecord, kBandRecord}, RecordUse::band, "band record"},
+    {{125, kRecordCount}, RecordUse::unknown, "unknown"},
+}};
+
+constexpr bool regions_cover_every_record() {
+  int next = 1;
+  for (const Region& r : kRegions) {
+    if (r.records.first != next || r.records.last < r.records.first) return false;
+    next = r.records.last + 1;
+  }
+  return next == kRecordCount + 1;
+}
+static_assert(regions_cover_every_record(), "kRegions lists records 1..128 in order, each once");
+
+constexpr const Region& region_of(int record) {
+  for (const Region& r : kRegions)
+    if (r.records.contains(record)) return r;
+  return kRegions.back();
+}
+
+// The data bytes of the fixed table, records 69..88 in order. The program never shows or changes
+// them; the default set carries them and every write sends them.
+inline constexpr std::array<std::array<std::uint8_t, 8>, kFixedTable.count()> kFixedTableData{{
+    {0x21, 0x00, 0x39, 0x00, 0x01, 0x01, 0x14, 0x0A}, {0x05, 0xE8, 0x02, 0xC9, 0x01, 0x00, 0x00, 0x00},
+    {0x23, 0x00, 0x3C, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0x5D, 0x06, 0xBF, 0x01, 0x00, 0x00, 0x00},
+    {0x25, 0x00, 0x3F, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0x58, 0x06, 0xB6, 0x01, 0x00, 0x00, 0x00},
+    {0x27, 0x00, 0x42, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0xC4, 0x02, 0xAD, 0x01, 0x00, 0x00, 0x00},
+    {0x29, 0x00, 0x46, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0xBA, 0x02, 0x2E, 0x06, 0x00, 0x00, 0x00},
+    {0x2B, 0x00, 0x4A, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0x85, 0x03, 0x9A, 0x01, 0x00, 0x00, 0x00},
+    {0x2D, 0x00, 0x4F, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0x7F, 0x03, 0x91, 0x01, 0x00, 0x00, 0x00},
+    {0x2F, 0x00, 0x53, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0xF4, 0x01, 0x8A, 0x01, 0x00, 0x00, 0x00},
+    {0x31, 0x00, 0x58, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0xEA, 0x01, 0x82, 0x01, 0x00, 0x00, 0x00},
+    {0x33, 0x00, 0x5D, 0x00, 0x00, 0x00, 0x02, 0x05}, {0x01, 0xE1, 0x01, 0xF7, 0x01, 0x00, 0x00, 0x00},
+}};
 
 enum class Field {
   rx_step_count,
@@ -110,6 +164,44 @@ constexpr bool map_in_field_order() {
 }
 static_assert(map_in_field_order(), "kMap lists the fields in the order of enum Field");
 
+// The bits of the channel, settings and band records that no field of kMap names: the radio's
+// program never reads or changes them, so an edit keeps them as a file or the radio left them.
+// A channel's entry tells channel 1's record, as in kMap. (Bit 7 of the two sub-tone type bytes
+// is a field of kMap, because storing a sub-tone clears it.)
+struct UnusedBits {
+  int record;
+  int data_byte;
+  std::uint8_t mask;
+  const char* name;
+};
+
+inline constexpr std::array<UnusedBits, 24> kUnusedBits{{
+    {2, 2, 0xE8, "unknown: channel flags byte, bits 3 and 5..7"},
+    {2, 3, 0xFF, "unknown"},
+    {2, 4, 0xFF, "unknown"},
+    {2, 5, 0xFF, "unknown"},
+    {2, 6, 0xFF, "unknown"},
+    {2, 7, 0xFF, "unknown"},
+    {65, 0, 0x0F, "unknown"},
+    {65, 1, 0xF0, "unknown"},
+    {65, 4, 0xFF, "unknown; the default set holds 100"},
+    {65, 5, 0xFF, "unknown"},
+    {66, 0, 0xFF, "unknown; the default set holds 1"},
+    {66, 1, 0xFF, "unknown"},
+    {66, 2, 0xFF, "unknown; the default set holds 2"},
+    {66, 4, 0xD7, "unknown: bits 0..2, 4, 6 and 7"},
+    {66, 5, 0xFF, "unknown"},
+    {66, 6, 0xFF, "unknown"},
+    {66, 7, 0xFF, "unknown"},
+    {kBandRecord, 1, 0xFF, "unknown"},
+    {kBandRecord, 2, 0xFF, "unknown"},
+    {kBandRecord, 3, 0xFF, "unknown"},
+    {kBandRecord, 4, 0xFF, "unknown"},
+    {kBandRecord, 5, 0xFF, "unknown"},
+    {kBandRecord, 6, 0xFF, "unknown"},
+    {kBandRecord, 7, 0xFF, "unknown"},
+}};
+
 constexpr const Place& place(Field f) { return kMap[static_cast<std::size_t>(f)]; }
 
 // Channel n (1..16) owns records 2n-1 and 2n, which start at 24*(n-1).
@@ -150,20 +242,6 @@ constexpr Field tone_type_field(Dir d) { return d == Dir::rx ? Field::rx_tone_ty
 constexpr Field tone_bit7_field(Dir d) { return d == Dir::rx ? Field::rx_tone_bit7 : Field::tx_tone_bit7; }
 constexpr Field tone_value_field(Dir d) { return d == Dir::rx ? Field::rx_tone_value : Field::tx_tone_value; }
 
-// Frequency field: low, middle and top byte. The top byte also carries the
-// channel-on / transmit-enabled flag (bit 3) and the sub-tone type (bits 4..6).
-constexpr int freq_low(int n, Dir d) { return offset_of(step_count_field(d), n); }
-constexpr int freq_mid(int n, Dir d) { return freq_low(n, d) + 1; }
-constexpr int freq_top(int n, Dir d) { return freq_low(n, d) + 2; }
-constexpr int tone_type_byte(int n, Dir d) { return offset_of(tone_type_field(d), n); }
-constexpr int tone_low(int n, Dir d) { return offset_of(tone_value_field(d), n); }
-constexpr int tone_high(int n, Dir d) { return tone_low(n, d) + 1; }
-constexpr int channel_flags_byte(int n) { return offset_of(Field::narrow, n); }
-
-inline constexpr std::uint8_t kStepCountTopMask = bits_of(Field::rx_step_count)[2].mask;
-inline constexpr std::uint8_t kStepFlagMask = bit_of(Field::rx_step_flag).mask;  // 1 = 6.25 kHz steps
-inline constexpr std::uint8_t kToneTypeMask = bit_of(Field::rx_tone_type).mask;
-
 enum class ChannelFlag {
   on,          // channel on (the table's "Канал выключен" box shows the inverse)
   tx_enabled,  // may transmit (the "Запрет передачи" box shows the inverse)
@@ -185,8 +263,6 @@ constexpr Field flag_field(ChannelFlag f) {
   return Field::channel_on;
 }
 
-constexpr Bit flag_bit(int n, ChannelFlag f) { return bit_of(flag_field(f), n); }
-
 inline constexpr int kBandCode = offset_of(Field::band_code);      // 1480
 inline constexpr int kTimeoutTimer = offset_of(Field::tx_timeout);  // 779; 0 = off here, 0xFF in the radio
 
@@ -199,9 +275,6 @@ namespace tirel {
 // than the field is cut to it.
 std::uint32_t get_field(const Blok& b, layout::Field f, int n = 0);
 void set_field(Blok& b, layout::Field f, std::uint32_t value, int n = 0);
-
-bool get_bit(const Blok& b, layout::Bit bit);
-void set_bit(Blok& b, layout::Bit bit, bool on);
 
 bool channel_flag(const Blok& b, int n, layout::ChannelFlag f);
 void set_channel_flag(Blok& b, int n, layout::ChannelFlag f, bool on);

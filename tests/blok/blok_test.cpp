@@ -44,11 +44,11 @@ TEST(RecordFrame, HeadersCarryTheRadioAddress) {
 }
 
 TEST(RecordFrame, ChannelSixteenLiesInRecordsThirtyOneAndThirtyTwo) {
-  EXPECT_EQ(layout::freq_low(16, Dir::rx), 364);
-  EXPECT_EQ(layout::freq_top(16, Dir::tx), 371);
-  EXPECT_EQ(layout::channel_flags_byte(16), 378);
-  EXPECT_EQ(layout::tone_low(16, Dir::tx), 376);
-  EXPECT_EQ(layout::flag_bit(3, ChannelFlag::on).offset, 54);
+  EXPECT_EQ(layout::offset_of(layout::step_count_field(Dir::rx), 16), 364);
+  EXPECT_EQ((layout::offset_of(layout::step_count_field(Dir::tx), 16) + 2), 371);
+  EXPECT_EQ(layout::offset_of(layout::Field::narrow, 16), 378);
+  EXPECT_EQ(layout::offset_of(layout::tone_value_field(Dir::tx), 16), 376);
+  EXPECT_EQ(layout::bit_of(layout::Field::channel_on, 3).offset, 54);
 }
 
 TEST(DefaultBlok, BandZeroAndThreeGiveTheirDefaultFrequencyToEveryChannel) {
@@ -61,9 +61,9 @@ TEST(DefaultBlok, BandZeroAndThreeGiveTheirDefaultFrequencyToEveryChannel) {
     EXPECT_EQ(b[layout::kBandCode], c.band);
     for (int n = 1; n <= kChannelCount; ++n) {
       for (Dir d : {Dir::rx, Dir::tx}) {
-        EXPECT_EQ(b[layout::freq_low(n, d)], c.low) << "band " << c.band << " channel " << n;
-        EXPECT_EQ(b[layout::freq_mid(n, d)], c.mid);
-        EXPECT_EQ(b[layout::freq_top(n, d)], c.top);
+        EXPECT_EQ(b[layout::offset_of(layout::step_count_field(d), n)], c.low) << "band " << c.band << " channel " << n;
+        EXPECT_EQ(b[(layout::offset_of(layout::step_count_field(d), n) + 1)], c.mid);
+        EXPECT_EQ(b[(layout::offset_of(layout::step_count_field(d), n) + 2)], c.top);
       }
     }
   }
@@ -91,9 +91,9 @@ TEST(DefaultBlok, UnknownBandLeavesFrequenciesAndBandCodeZero) {
     const Blok b = new_blok(band);
     EXPECT_EQ(b[layout::kBandCode], 0);
     for (int n = 1; n <= kChannelCount; ++n) {
-      EXPECT_EQ(b[layout::freq_low(n, Dir::rx)], 0);
-      EXPECT_EQ(b[layout::freq_top(n, Dir::tx)], 0);
-      EXPECT_EQ(b[layout::tone_low(n, Dir::tx)], 20);
+      EXPECT_EQ(b[layout::offset_of(layout::step_count_field(Dir::rx), n)], 0);
+      EXPECT_EQ(b[(layout::offset_of(layout::step_count_field(Dir::tx), n) + 2)], 0);
+      EXPECT_EQ(b[layout::offset_of(layout::tone_value_field(Dir::tx), n)], 20);
     }
     // Everything but the frequency fields and the band code is the usual default.
     for (int i : differences(b, new_blok(1))) {

@@ -70,13 +70,13 @@ TEST(Compare, BytesTheWindowDoesNotShowGetANote) {
   const Blok a = new_blok(1);
   Blok b = a;
   b[static_cast<std::size_t>(data_offset(40, 3))] = 0x01;      // unused region
-  b[static_cast<std::size_t>(layout::channel_flags_byte(2))] |= 0x80;  // unused bit beside shown flags
+  b[static_cast<std::size_t>(layout::offset_of(layout::Field::narrow, 2))] |= 0x80;  // unused bit beside shown flags
   // The same 150 MHz in 6.25 kHz steps: the window shows it alike, the radio gets other bytes.
   ASSERT_EQ(store_frq(b, 7, Dir::tx, 150000000, {136000000, 175000000}).what, FrqStore::stored);
   const Comparison c = compare_bloks(a, b, ",");
   EXPECT_TRUE(c.lines.empty());
-  EXPECT_EQ(c.hidden_offsets, (std::vector<int>{layout::channel_flags_byte(2), layout::freq_low(7, Dir::tx),
-                                                layout::freq_mid(7, Dir::tx), layout::freq_top(7, Dir::tx),
+  EXPECT_EQ(c.hidden_offsets, (std::vector<int>{layout::offset_of(layout::Field::narrow, 2), layout::offset_of(layout::step_count_field(Dir::tx), 7),
+                                                (layout::offset_of(layout::step_count_field(Dir::tx), 7) + 1), (layout::offset_of(layout::step_count_field(Dir::tx), 7) + 2),
                                                 data_offset(40, 3)}));
   EXPECT_FALSE(c.identical());
   EXPECT_EQ(hidden_note(c).rfind("Различаются байты, которых окно не показывает: смещение 42 (запись 4, байт 6)", 0),

@@ -35,12 +35,12 @@ TEST(FrequencyEntry, WorkedEntriesStoreTheirBytesInBothDirectionsOfEveryChannel)
         const FrqResult r = store_frq(b, n, d, w.entered, wide);
         ASSERT_EQ(r.what, FrqStore::stored);
         EXPECT_EQ(r.stored_hz, w.stored);
-        EXPECT_EQ(b[layout::freq_low(n, d)], w.low) << w.entered;
-        EXPECT_EQ(b[layout::freq_mid(n, d)], w.mid) << w.entered;
-        EXPECT_EQ(b[layout::freq_top(n, d)], w.top) << w.entered;
+        EXPECT_EQ(b[layout::offset_of(layout::step_count_field(d), n)], w.low) << w.entered;
+        EXPECT_EQ(b[(layout::offset_of(layout::step_count_field(d), n) + 1)], w.mid) << w.entered;
+        EXPECT_EQ(b[(layout::offset_of(layout::step_count_field(d), n) + 2)], w.top) << w.entered;
         EXPECT_EQ(blok_to_frq_str(b, n, d), w.shown);
         for (int i = 0; i < kBlokSize; ++i) {
-          if (i >= layout::freq_low(n, d) && i <= layout::freq_top(n, d)) continue;
+          if (i >= layout::offset_of(layout::step_count_field(d), n) && i <= (layout::offset_of(layout::step_count_field(d), n) + 2)) continue;
           ASSERT_EQ(b[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << "offset " << i;
         }
       }
@@ -50,9 +50,9 @@ TEST(FrequencyEntry, WorkedEntriesStoreTheirBytesInBothDirectionsOfEveryChannel)
 
 TEST(FrequencyEntry, UpperBitsOfTheTopByteStayAsTheyWere) {
   Blok b = new_blok(1);
-  b[static_cast<std::size_t>(layout::freq_top(2, Dir::tx))] = 0xF3;  // bit 7, tone type 7, on, count bits 16..17
+  b[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(Dir::tx), 2) + 2))] = 0xF3;  // bit 7, tone type 7, on, count bits 16..17
   ASSERT_EQ(store_frq(b, 2, Dir::tx, 146000000, kStartupLimits).what, FrqStore::stored);
-  EXPECT_EQ(b[static_cast<std::size_t>(layout::freq_top(2, Dir::tx))], 0xF4);
+  EXPECT_EQ(b[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(Dir::tx), 2) + 2))], 0xF4);
 }
 
 TEST(FrequencyEntry, LimitsAreInclusiveAndTestedBeforeRounding) {
@@ -99,9 +99,9 @@ TEST(FrequencyField, StepSizesMayDifferBetweenDirections) {
 
 TEST(FrequencyField, FullEighteenBitCountIsRead) {
   Blok b = new_blok(1);
-  b[static_cast<std::size_t>(layout::freq_low(9, Dir::rx))] = 0xFF;
-  b[static_cast<std::size_t>(layout::freq_mid(9, Dir::rx))] = 0xFF;
-  b[static_cast<std::size_t>(layout::freq_top(9, Dir::rx))] = 0x0F;
+  b[static_cast<std::size_t>(layout::offset_of(layout::step_count_field(Dir::rx), 9))] = 0xFF;
+  b[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(Dir::rx), 9) + 1))] = 0xFF;
+  b[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(Dir::rx), 9) + 2))] = 0x0F;
   EXPECT_EQ(step_count(b, 9, Dir::rx), 262143u);
   EXPECT_EQ(frequency_hz(b, 9, Dir::rx), 1638393750);
   EXPECT_EQ(blok_to_frq_str(b, 9, Dir::rx), " 1638,393750");

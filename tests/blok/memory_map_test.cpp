@@ -2,6 +2,7 @@
 // radio's memory layout, not from our constants, so a field moved or two masks swapped fail here.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <stdexcept>
 #include <vector>
@@ -122,6 +123,46 @@ TEST(MemoryMap, NumbersLieLowByteFirstAndFromTheFieldsLowestBit) {
     EXPECT_EQ(changed_bits(Blok{}, b, 0), c.bytes) << layout::place(c.field).name;
     EXPECT_EQ(get_field(b, c.field, c.n), c.value) << layout::place(c.field).name;
   }
+}
+
+TEST(MemoryMap, EveryOtherBitOfTheChannelSettingsAndBandRecordsIsNamedUnknown) {
+  // Channel 1's second record and the settings and band records, by blok offset.
+  const std::vector<Byte> unknown = {
+      {18, 0xE8},  {19, 0xFF},  {20, 0xFF},  {21, 0xFF},  {22, 0xFF},  {23, 0xFF},  {772, 0x0F},
+      {773, 0xF0}, {776, 0xFF}, {777, 0xFF}, {784, 0xFF}, {785, 0xFF}, {786, 0xFF}, {788, 0xD7},
+      {789, 0xFF}, {790, 0xFF}, {791, 0xFF}, {1481, 0xFF}, {1482, 0xFF}, {1483, 0xFF}, {1484, 0xFF}, {1485, 0xFF}, {1486, 0xFF}, {1487, 0xFF}};
+  std::vector<Byte> named;
+  for (const layout::UnusedBits& u : layout::kUnusedBits) named.push_back({data_offset(u.record, u.data_byte), u.mask});
+  EXPECT_EQ(named, unknown);
+
+  // With the fields of the map they cover each data bit of those records once.
+  std::array<std::uint8_t, kBlokSize> owned{};
+  auto own = [&](int offset, std::uint8_t mask) {
+    EXPECT_EQ(owned[static_cast<std::size_t>(offset)] & mask, 0) << "offset " << offset << " named twice";
+    owned[static_cast<std::size_t>(offset)] |= mask;
+  };
+  for (const layout::Place& p : layout::kMap)
+    for (const layout::Bit& bit : layout::bits_of(p.field, 1))
+      if (bit.mask) own(bit.offset, bit.mask);
+  for (const Byte& u : unknown) own(u.offset, u.mask);
+  for (const int r : {1, 2, 65, 66, 124})
+    for (int d = 0; d < 8; ++d)
+      EXPECT_EQ(owned[static_cast<std::size_t>(data_offset(r, d))], 0xFF) << "record " << r << ", data byte " << d;
+}
+
+TEST(MemoryMap, EveryRecordBelongsToOneNamedRegion) {
+  using layout::RecordUse;
+  const struct {
+    int first, last;
+    RecordUse use;
+  } regions[] = {{1, 32, RecordUse::channels},     {33, 64, RecordUse::unknown}, {65, 66, RecordUse::settings},
+                 {67, 68, RecordUse::unknown},     {69, 88, RecordUse::fixed_table}, {89, 123, RecordUse::unknown},
+                 {124, 124, RecordUse::band},      {125, 128, RecordUse::unknown}};
+  for (const auto& g : regions)
+    for (int r = g.first; r <= g.last; ++r) {
+      EXPECT_EQ(layout::region_of(r).use, g.use) << "record " << r;
+      EXPECT_EQ(layout::region_of(r).records.first, g.first) << "record " << r;
+    }
 }
 
 TEST(MemoryMap, AChannelFieldWithoutAChannelIsRefused) {

@@ -9,9 +9,9 @@ namespace tirel {
 namespace {
 
 void put(Blok& b, int n, Dir d, std::uint8_t type_byte, std::uint8_t high, std::uint8_t low) {
-  b[static_cast<std::size_t>(layout::tone_type_byte(n, d))] = type_byte;
-  b[static_cast<std::size_t>(layout::tone_high(n, d))] = high;
-  b[static_cast<std::size_t>(layout::tone_low(n, d))] = low;
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(d), n))] = type_byte;
+  b[static_cast<std::size_t>((layout::offset_of(layout::tone_value_field(d), n) + 1))] = high;
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_value_field(d), n))] = low;
 }
 
 ToneChoice ctcss(std::string text) { return {ToneKind::ctcss, std::move(text), {}, false}; }
@@ -74,11 +74,11 @@ TEST(SubtoneStore, WorkedValues) {
   ASSERT_TRUE(store_tone(b, 1, Dir::rx, ctcss("88б5")).ok) << "a Cyrillic separator is one character too";
   EXPECT_EQ(tone_value(b, 1, Dir::rx), 0x0885);
   ASSERT_TRUE(store_tone(b, 1, Dir::tx, dcs("411", false)).ok);
-  EXPECT_EQ(b[static_cast<std::size_t>(layout::tone_high(1, Dir::tx))], 1);
-  EXPECT_EQ(b[static_cast<std::size_t>(layout::tone_low(1, Dir::tx))], 0x09);
+  EXPECT_EQ(b[static_cast<std::size_t>((layout::offset_of(layout::tone_value_field(Dir::tx), 1) + 1))], 1);
+  EXPECT_EQ(b[static_cast<std::size_t>(layout::offset_of(layout::tone_value_field(Dir::tx), 1))], 0x09);
   ASSERT_TRUE(store_tone(b, 1, Dir::tx, dcs("371", false)).ok);
-  EXPECT_EQ(b[static_cast<std::size_t>(layout::tone_high(1, Dir::tx))], 0);
-  EXPECT_EQ(b[static_cast<std::size_t>(layout::tone_low(1, Dir::tx))], 0xF9);
+  EXPECT_EQ(b[static_cast<std::size_t>((layout::offset_of(layout::tone_value_field(Dir::tx), 1) + 1))], 0);
+  EXPECT_EQ(b[static_cast<std::size_t>(layout::offset_of(layout::tone_value_field(Dir::tx), 1))], 0xF9);
 }
 
 TEST(SubtoneStore, KeepsTheLowNibbleClearsBitSevenAndTouchesNothingElse) {
@@ -92,9 +92,9 @@ TEST(SubtoneStore, KeepsTheLowNibbleClearsBitSevenAndTouchesNothingElse) {
       for (std::size_t k = 0; k < 4; ++k) {
         Blok b = before;
         ASSERT_TRUE(store_tone(b, n, d, choices[k]).ok);
-        EXPECT_EQ(b[static_cast<std::size_t>(layout::tone_type_byte(n, d))], expected_type[k]);
+        EXPECT_EQ(b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(d), n))], expected_type[k]);
         for (int i = 0; i < kBlokSize; ++i) {
-          if (i == layout::tone_type_byte(n, d) || i == layout::tone_high(n, d) || i == layout::tone_low(n, d))
+          if (i == layout::offset_of(layout::tone_type_field(d), n) || i == (layout::offset_of(layout::tone_value_field(d), n) + 1) || i == layout::offset_of(layout::tone_value_field(d), n))
             continue;
           ASSERT_EQ(b[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << "offset " << i;
         }

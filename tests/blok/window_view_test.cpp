@@ -104,9 +104,9 @@ TEST(ReportParams, ValuesAreTheWindowsTexts) {
   Blok b = new_blok(3);
   set_channel_flag(b, 2, ChannelFlag::on, false);
   set_channel_flag(b, 5, ChannelFlag::tx_enabled, false);
-  b[static_cast<std::size_t>(layout::tone_type_byte(1, Dir::rx))] |= 0x30;
-  b[static_cast<std::size_t>(layout::tone_high(1, Dir::rx))] = 0x06;
-  b[static_cast<std::size_t>(layout::tone_low(1, Dir::rx))] = 0x70;
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::rx), 1))] |= 0x30;
+  b[static_cast<std::size_t>((layout::offset_of(layout::tone_value_field(Dir::rx), 1) + 1))] = 0x06;
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_value_field(Dir::rx), 1))] = 0x70;
   const ReportParams p = report_params(view_after_open(b, "."));
   auto value = [&](const std::string& name) {
     for (const auto& [n, v] : p)

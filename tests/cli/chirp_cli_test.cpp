@@ -107,7 +107,7 @@ TEST_F(ChirpCli, LocationsChooseTheRowsEverySkippedRowIsListedAndTheExitTellsThe
 
 TEST_F(ChirpCli, ExportWritesTheListAndReportsWhatCannotBeWritten) {
   Blok b = new_blok(3);
-  b[static_cast<std::size_t>(layout::tone_type_byte(2, Dir::tx))] |= 0x40;
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::tx), 2))] |= 0x40;
   for (int n = 4; n <= 16; ++n) set_channel_flag(b, n, ChannelFlag::on, false);
   ASSERT_TRUE(save_param_file(path("odd.t12"), b).ok);
   const CliResult r = cli("export-csv " + q(path("odd.t12")) + " --chirp");

@@ -67,9 +67,9 @@ TEST(Cli, ParamsOfANewBandThreeSetGivesTheSheetsValues) {
 TEST(Cli, SubtoneTextsFollowTheChosenOrSystemSeparator) {
   TempDir dir;
   Blok b = new_blok(1);
-  b[static_cast<std::size_t>(layout::tone_type_byte(2, Dir::tx))] |= 0x30;
-  b[static_cast<std::size_t>(layout::tone_high(2, Dir::tx))] = 0x06;
-  b[static_cast<std::size_t>(layout::tone_low(2, Dir::tx))] = 0x70;
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::tx), 2))] |= 0x30;
+  b[static_cast<std::size_t>((layout::offset_of(layout::tone_value_field(Dir::tx), 2) + 1))] = 0x06;
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_value_field(Dir::tx), 2))] = 0x70;
   ASSERT_TRUE(save_param_file(dir / "t.t12", b).ok);
   const std::string file = (dir / "t.t12").string();
   EXPECT_EQ(value_of(run_cli(dir, {"params", file, "--decimal-separator", ","}).out, "st_tx2"), "  CTC 67,0");

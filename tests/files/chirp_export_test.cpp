@@ -61,9 +61,9 @@ TEST(ChirpExport, NewerColumnsOneRowPerChannelOnWithToneModesAndFillers) {
 
 TEST(ChirpExport, ValuesWithNoChirpFormAreLeftOutAndReported) {
   Blok b = tone_set();
-  std::uint8_t& type2 = b[static_cast<std::size_t>(layout::tone_type_byte(2, Dir::tx))];
+  std::uint8_t& type2 = b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::tx), 2))];
   type2 = static_cast<std::uint8_t>((type2 & 0x0F) | 0x20);             // a type the program never writes
-  b[static_cast<std::size_t>(layout::tone_low(3, Dir::rx))] = 0x71;  // 127.1 Hz: not a table tone
+  b[static_cast<std::size_t>(layout::offset_of(layout::tone_value_field(Dir::rx), 3))] = 0x71;  // 127.1 Hz: not a table tone
   const chirp::Export e = chirp::export_list(b);
   EXPECT_EQ(e.notes, (std::vector<std::string>{
                          "канал 2: субтон передачи (тип 2, значение 1000) не из таблиц — в CHIRP его не записать, "

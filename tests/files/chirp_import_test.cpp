@@ -163,7 +163,7 @@ TEST(ChirpImport, Pmr446ListIntoBand3TakesPmrInExactSixPointTwoFiveStepsAndRefus
 TEST(ChirpImport, OnlyChosenChannelsChangeTheRestAreSwitchedOffAndNothingIsHalfDone) {
   Blok base = new_blok(3);
   set_channel_flag(base, 1, ChannelFlag::busy_lock, true);
-  base[layout::channel_flags_byte(9)] = 0xE9;  // bits no edit touches
+  base[layout::offset_of(layout::Field::narrow, 9)] = 0xE9;  // bits no edit touches
   const chirp::List list = chirp::read_list(chirp_list("tone_modes.csv"), base);
   const chirp::Applied a = chirp::apply_rows(base, list, {1, 2, 3}, 2);
   ASSERT_TRUE(a.ok) << a.error;
@@ -171,12 +171,12 @@ TEST(ChirpImport, OnlyChosenChannelsChangeTheRestAreSwitchedOffAndNothingIsHalfD
   for (int n = 5; n <= 16; ++n) {
     EXPECT_FALSE(channel_flag(a.blok, n, ChannelFlag::on)) << "channel " << n;
     for (int i = layout::channel_base(n); i < layout::channel_base(n) + 24; ++i) {
-      if (i == layout::freq_top(n, Dir::rx)) continue;
+      if (i == (layout::offset_of(layout::step_count_field(Dir::rx), n) + 2)) continue;
       ASSERT_EQ(a.blok[static_cast<std::size_t>(i)], base[static_cast<std::size_t>(i)]) << "channel " << n;
     }
-    EXPECT_EQ(a.blok[static_cast<std::size_t>(layout::freq_top(n, Dir::rx))], 0x02) << "only the on flag cleared";
+    EXPECT_EQ(a.blok[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(Dir::rx), n) + 2))], 0x02) << "only the on flag cleared";
   }
-  EXPECT_EQ(a.blok[static_cast<std::size_t>(layout::channel_flags_byte(9))], 0xE9);
+  EXPECT_EQ(a.blok[static_cast<std::size_t>(layout::offset_of(layout::Field::narrow, 9))], 0xE9);
   for (int i = layout::channel_base(17); i < kBlokSize; ++i)
     ASSERT_EQ(a.blok[static_cast<std::size_t>(i)], base[static_cast<std::size_t>(i)]) << "settings and the rest, offset " << i;
   EXPECT_EQ(frequency_hz(a.blok, 2, Dir::tx), 440012500);

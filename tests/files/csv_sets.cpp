@@ -68,26 +68,26 @@ Blok edited_set() {
 Blok odd_set() {
   Blok b = edited_set();
   // 150 MHz as 60000 steps of 2.5 kHz, as the default builder stores it (channel 2 receive).
-  b[layout::freq_low(2, Dir::rx)] = 0x60;
-  b[layout::freq_mid(2, Dir::rx)] = 0xEA;
-  b[layout::freq_top(2, Dir::rx)] = static_cast<std::uint8_t>((b[layout::freq_top(2, Dir::rx)] & 0xF8) | 0x00);
+  b[layout::offset_of(layout::step_count_field(Dir::rx), 2)] = 0x60;
+  b[(layout::offset_of(layout::step_count_field(Dir::rx), 2) + 1)] = 0xEA;
+  b[(layout::offset_of(layout::step_count_field(Dir::rx), 2) + 2)] = static_cast<std::uint8_t>((b[(layout::offset_of(layout::step_count_field(Dir::rx), 2) + 2)] & 0xF8) | 0x00);
   // 100 MHz, below band 1 (channel 3 transmit); 262143 steps of 6.25 kHz (channel 5 receive).
-  b[layout::freq_low(3, Dir::tx)] = 0x80;
-  b[layout::freq_mid(3, Dir::tx)] = 0x3E;
-  b[layout::freq_top(3, Dir::tx)] = static_cast<std::uint8_t>((b[layout::freq_top(3, Dir::tx)] & 0xF8) | 0x04);
-  b[layout::freq_low(5, Dir::rx)] = 0xFF;
-  b[layout::freq_mid(5, Dir::rx)] = 0xFF;
-  b[layout::freq_top(5, Dir::rx)] |= 0x07;
+  b[layout::offset_of(layout::step_count_field(Dir::tx), 3)] = 0x80;
+  b[(layout::offset_of(layout::step_count_field(Dir::tx), 3) + 1)] = 0x3E;
+  b[(layout::offset_of(layout::step_count_field(Dir::tx), 3) + 2)] = static_cast<std::uint8_t>((b[(layout::offset_of(layout::step_count_field(Dir::tx), 3) + 2)] & 0xF8) | 0x04);
+  b[layout::offset_of(layout::step_count_field(Dir::rx), 5)] = 0xFF;
+  b[(layout::offset_of(layout::step_count_field(Dir::rx), 5) + 1)] = 0xFF;
+  b[(layout::offset_of(layout::step_count_field(Dir::rx), 5) + 2)] |= 0x07;
   // Type 4 and type 1 sub-tones; a CTCSS value with a nibble above 9; an off tone with a value.
-  b[layout::tone_type_byte(6, Dir::rx)] = static_cast<std::uint8_t>((b[layout::tone_type_byte(6, Dir::rx)] & 0x0F) | 0x40);
-  b[layout::tone_type_byte(8, Dir::tx)] = static_cast<std::uint8_t>((b[layout::tone_type_byte(8, Dir::tx)] & 0x0F) | 0x10);
-  b[layout::tone_type_byte(10, Dir::rx)] = static_cast<std::uint8_t>((b[layout::tone_type_byte(10, Dir::rx)] & 0x0F) | 0x30);
-  b[layout::tone_high(10, Dir::rx)] = 0x0A;
-  b[layout::tone_low(10, Dir::rx)] = 0x00;
-  b[layout::tone_high(11, Dir::rx)] = 0x12;  // channel 11 receive is off
+  b[layout::offset_of(layout::tone_type_field(Dir::rx), 6)] = static_cast<std::uint8_t>((b[layout::offset_of(layout::tone_type_field(Dir::rx), 6)] & 0x0F) | 0x40);
+  b[layout::offset_of(layout::tone_type_field(Dir::tx), 8)] = static_cast<std::uint8_t>((b[layout::offset_of(layout::tone_type_field(Dir::tx), 8)] & 0x0F) | 0x10);
+  b[layout::offset_of(layout::tone_type_field(Dir::rx), 10)] = static_cast<std::uint8_t>((b[layout::offset_of(layout::tone_type_field(Dir::rx), 10)] & 0x0F) | 0x30);
+  b[(layout::offset_of(layout::tone_value_field(Dir::rx), 10) + 1)] = 0x0A;
+  b[layout::offset_of(layout::tone_value_field(Dir::rx), 10)] = 0x00;
+  b[(layout::offset_of(layout::tone_value_field(Dir::rx), 11) + 1)] = 0x12;  // channel 11 receive is off
   // Bit 7 of a type byte and the unused bits of a flags byte.
-  b[layout::tone_type_byte(12, Dir::tx)] |= 0x80;
-  b[layout::channel_flags_byte(12)] |= 0xE8;
+  b[layout::offset_of(layout::tone_type_field(Dir::tx), 12)] |= 0x80;
+  b[layout::offset_of(layout::Field::narrow, 12)] |= 0xE8;
   for (int off = record_offset(69); off < record_offset(89); ++off) b[static_cast<std::size_t>(off)] ^= 0x5A;
   b[static_cast<std::size_t>(data_offset(40, 3))] = 0x77;
   return b;

@@ -110,9 +110,9 @@ TEST(CsvImport, FrequenciesAreStoredExactlyOrRefusedWithRowAndColumnNeverRounded
   const CsvImport r = import_csv(with_cell(with_cell(csv, 1, 4, "446.006250"), 2, 6, "446.0025"), base);
   ASSERT_TRUE(r.ok) << csv_error_text(r.errors.at(0));
   const auto at = [&](int n, Dir d) {
-    return std::vector<int>{r.blok[static_cast<std::size_t>(layout::freq_low(n, d))],
-                            r.blok[static_cast<std::size_t>(layout::freq_mid(n, d))],
-                            r.blok[static_cast<std::size_t>(layout::freq_top(n, d))]};
+    return std::vector<int>{r.blok[static_cast<std::size_t>(layout::offset_of(layout::step_count_field(d), n))],
+                            r.blok[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(d), n) + 1))],
+                            r.blok[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(d), n) + 2))]};
   };
   EXPECT_EQ(at(1, Dir::rx), (std::vector<int>{0xC1, 0x16, 0x0D}));  // 71361 steps of 6.25 kHz
   EXPECT_EQ(at(2, Dir::tx), (std::vector<int>{0xE1, 0xB8, 0x0A}));  // 178401 steps of 2.5 kHz
@@ -182,9 +182,9 @@ TEST(CsvImport, FlagColumnsSetTheBitsTheWindowsBoxesAndColumnsShow) {
   EXPECT_TRUE(channel_flag(r.blok, 3, ChannelFlag::scan_skip));
   EXPECT_TRUE(channel_flag(r.blok, 3, ChannelFlag::busy_lock));
   Blok expected = base;
-  expected[static_cast<std::size_t>(layout::freq_top(3, Dir::rx))] &= 0xF7;
-  expected[static_cast<std::size_t>(layout::freq_top(3, Dir::tx))] &= 0xF7;
-  expected[static_cast<std::size_t>(layout::channel_flags_byte(3))] = 0x17;
+  expected[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(Dir::rx), 3) + 2))] &= 0xF7;
+  expected[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(Dir::tx), 3) + 2))] &= 0xF7;
+  expected[static_cast<std::size_t>(layout::offset_of(layout::Field::narrow, 3))] = 0x17;
   EXPECT_EQ(r.blok, expected);
 }
 

@@ -43,7 +43,7 @@ TEST(CliVerify, SaysWhetherTheRadioHoldsTheFileAndNamesWhatDiffers) {
   EXPECT_EQ(same.out.trimmed(), QStringLiteral("Радиостанция соответствует набору параметров."));
 
   Blok other = set;
-  other[layout::freq_low(12, Dir::tx)] ^= 0x01;
+  other[layout::offset_of(layout::step_count_field(Dir::tx), 12)] ^= 0x01;
   CliResult differs = cli({"verify", "--port", sim.path(), save(dir, "other.t12", other)});
   EXPECT_EQ(differs.code, 1);
   const QStringList lines = differs.out.trimmed().split('\n');

@@ -57,7 +57,7 @@ TEST(VerifyRead, EachChannelThatDiffersIsNamedWithBothValues) {
   const Blok set = test::patterned_blok(1, 0);
   for (int n = 1; n <= kChannelCount; ++n) {
     Blok radio = radio_image(set);
-    radio[layout::freq_low(n, Dir::rx)] ^= 0x01;
+    radio[layout::offset_of(layout::step_count_field(Dir::rx), n)] ^= 0x01;
     const RadioCheck c = verify_read(read_of(radio), set, ",");
     ASSERT_EQ(c.kept.lines.size(), 1u) << "channel " << n;
     EXPECT_EQ(c.kept.lines[0].rfind("Канал " + std::to_string(n) + ": ", 0), 0u) << c.kept.lines[0];
@@ -126,7 +126,7 @@ TEST(VerifyRead, ARadioTheSetCouldNotBeWrittenToDiffersInTheWritesOwnWords) {
 TEST(VerifyRead, LongListsStopAtTheLimitAndCountTheRest) {
   const Blok set = test::patterned_blok(1, 0);
   Blok radio = radio_image(set);
-  for (int n = 1; n <= kChannelCount; ++n) radio[layout::freq_low(n, Dir::tx)] ^= 0x01;
+  for (int n = 1; n <= kChannelCount; ++n) radio[layout::offset_of(layout::step_count_field(Dir::tx), n)] ^= 0x01;
   const RadioCheck c = verify_read(read_of(radio), set, ",");
   ASSERT_EQ(c.kept.lines.size(), 16u);
   const auto full = verify_report(c);

@@ -97,12 +97,12 @@ TEST_F(ChannelEntry, StoresTheWorkedEntriesAndShowsThemBack) {
       will_type(QString::fromLatin1(c.typed));
       in_frq(b, n, d, *band_limits(c.band), form3);
       EXPECT_EQ(caption, d == Dir::rx ? "Частота приема (МГц)" : "Частота передачи (МГц)");
-      EXPECT_EQ(b[layout::freq_low(n, d)], c.low) << c.typed;
-      EXPECT_EQ(b[layout::freq_mid(n, d)], c.mid) << c.typed;
-      EXPECT_EQ(b[layout::freq_top(n, d)], c.top) << c.typed;
+      EXPECT_EQ(b[layout::offset_of(layout::step_count_field(d), n)], c.low) << c.typed;
+      EXPECT_EQ(b[(layout::offset_of(layout::step_count_field(d), n) + 1)], c.mid) << c.typed;
+      EXPECT_EQ(b[(layout::offset_of(layout::step_count_field(d), n) + 2)], c.top) << c.typed;
       EXPECT_EQ(blok_to_frq_str(b, n, d), c.shown);
       EXPECT_EQ(form3.frq, c.stored) << "the rounded value replaces the entry";
-      expect_only_changed(before, {layout::freq_low(n, d), layout::freq_mid(n, d), layout::freq_top(n, d)});
+      expect_only_changed(before, {layout::offset_of(layout::step_count_field(d), n), (layout::offset_of(layout::step_count_field(d), n) + 1), (layout::offset_of(layout::step_count_field(d), n) + 2)});
     }
   }
   EXPECT_TRUE(prompts.messages.empty());
@@ -173,10 +173,10 @@ TEST_F(ChannelEntry, SubToneChoicesAreStoredForEveryChannelAndDirection) {
       });
       in_tone(b, n, d, form4);
       EXPECT_EQ(caption, d == Dir::rx ? "Субтон приема" : "Субтон передачи");
-      EXPECT_EQ(b[layout::tone_type_byte(n, d)], 0x78) << n;
-      EXPECT_EQ(b[layout::tone_high(n, d)], 0x01);
-      EXPECT_EQ(b[layout::tone_low(n, d)], 0xEC);
-      expect_only_changed(before, {layout::tone_type_byte(n, d), layout::tone_high(n, d), layout::tone_low(n, d)});
+      EXPECT_EQ(b[layout::offset_of(layout::tone_type_field(d), n)], 0x78) << n;
+      EXPECT_EQ(b[(layout::offset_of(layout::tone_value_field(d), n) + 1)], 0x01);
+      EXPECT_EQ(b[layout::offset_of(layout::tone_value_field(d), n)], 0xEC);
+      expect_only_changed(before, {layout::offset_of(layout::tone_type_field(d), n), (layout::offset_of(layout::tone_value_field(d), n) + 1), layout::offset_of(layout::tone_value_field(d), n)});
     }
   }
 }
@@ -184,9 +184,9 @@ TEST_F(ChannelEntry, SubToneChoicesAreStoredForEveryChannelAndDirection) {
 TEST_F(ChannelEntry, TheDialogOpensOnTheChannelsToneAndYesUnchangedKeepsIt) {
   const std::uint8_t types[] = {kToneCtcss, kToneDcs, kToneDcsInverted, kToneOff};
   const char* texts[] = {"  CTC 123,0", "   DCS 371", "  -DCS 411", " Выключен"};
-  b[layout::tone_type_byte(2, Dir::rx)] = 0x38, b[layout::tone_high(2, Dir::rx)] = 0x12, b[layout::tone_low(2, Dir::rx)] = 0x30;
-  b[layout::tone_type_byte(3, Dir::rx)] = 0x58, b[layout::tone_high(3, Dir::rx)] = 0x00, b[layout::tone_low(3, Dir::rx)] = 0xF9;
-  b[layout::tone_type_byte(4, Dir::rx)] = 0x78, b[layout::tone_high(4, Dir::rx)] = 0x01, b[layout::tone_low(4, Dir::rx)] = 0x09;
+  b[layout::offset_of(layout::tone_type_field(Dir::rx), 2)] = 0x38, b[(layout::offset_of(layout::tone_value_field(Dir::rx), 2) + 1)] = 0x12, b[layout::offset_of(layout::tone_value_field(Dir::rx), 2)] = 0x30;
+  b[layout::offset_of(layout::tone_type_field(Dir::rx), 3)] = 0x58, b[(layout::offset_of(layout::tone_value_field(Dir::rx), 3) + 1)] = 0x00, b[layout::offset_of(layout::tone_value_field(Dir::rx), 3)] = 0xF9;
+  b[layout::offset_of(layout::tone_type_field(Dir::rx), 4)] = 0x78, b[(layout::offset_of(layout::tone_value_field(Dir::rx), 4) + 1)] = 0x01, b[layout::offset_of(layout::tone_value_field(Dir::rx), 4)] = 0x09;
   for (int i = 0; i < 4; ++i) {
     const int n = i + 2;
     const Blok before = b;
@@ -205,21 +205,21 @@ TEST_F(ChannelEntry, TypedTonesAreReadByDigitPosition) {
   });
   in_tone(b, 7, Dir::tx, form4);
   EXPECT_EQ(tone_type(b, 7, Dir::tx), kToneCtcss);
-  EXPECT_EQ(b[layout::tone_high(7, Dir::tx)], 0x08);
-  EXPECT_EQ(b[layout::tone_low(7, Dir::tx)], 0x85);
+  EXPECT_EQ(b[(layout::offset_of(layout::tone_value_field(Dir::tx), 7) + 1)], 0x08);
+  EXPECT_EQ(b[layout::offset_of(layout::tone_value_field(Dir::tx), 7)], 0x85);
 
   will_choose([this](TForm4* f) {
     QTest::mouseClick(radio(f, ToneKind::dcs), Qt::LeftButton);
     f->ComboBox2->setEditText("411");
   });
   in_tone(b, 7, Dir::rx, form4);
-  EXPECT_EQ(b[layout::tone_high(7, Dir::rx)], 1);
-  EXPECT_EQ(b[layout::tone_low(7, Dir::rx)], 0x09);
+  EXPECT_EQ(b[(layout::offset_of(layout::tone_value_field(Dir::rx), 7) + 1)], 1);
+  EXPECT_EQ(b[layout::offset_of(layout::tone_value_field(Dir::rx), 7)], 0x09);
   EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(ChannelEntry, AnUnreadableTypedToneIsReportedAndTheFieldStaysAsItWas) {
-  b[layout::tone_type_byte(9, Dir::tx)] = 0x58, b[layout::tone_high(9, Dir::tx)] = 0x00, b[layout::tone_low(9, Dir::tx)] = 0xF9;
+  b[layout::offset_of(layout::tone_type_field(Dir::tx), 9)] = 0x58, b[(layout::offset_of(layout::tone_value_field(Dir::tx), 9) + 1)] = 0x00, b[layout::offset_of(layout::tone_value_field(Dir::tx), 9)] = 0xF9;
   const struct {
     ToneKind kind;
     const char* text;
@@ -242,7 +242,7 @@ TEST_F(ChannelEntry, AnUnreadableTypedToneIsReportedAndTheFieldStaysAsItWas) {
 }
 
 TEST_F(ChannelEntry, NoAndTheCloseBoxLeaveTheSubToneAlone) {
-  b[layout::tone_type_byte(1, Dir::rx)] = 0xEA;  // type 6, which the program never writes
+  b[layout::offset_of(layout::tone_type_field(Dir::rx), 1)] = 0xEA;  // type 6, which the program never writes
   const Blok before = b;
   will_choose([this](TForm4* f) { QTest::mouseClick(radio(f, ToneKind::ctcss), Qt::LeftButton); }, false);
   in_tone(b, 1, Dir::rx, form4);
@@ -255,7 +255,7 @@ TEST_F(ChannelEntry, NoAndTheCloseBoxLeaveTheSubToneAlone) {
   // An unknown type opens on "Выключен": "Да" clears it, keeping the low bits of the byte.
   will_choose([](TForm4*) {});
   in_tone(b, 1, Dir::rx, form4);
-  EXPECT_EQ(b[layout::tone_type_byte(1, Dir::rx)], 0x0A);
+  EXPECT_EQ(b[layout::offset_of(layout::tone_type_field(Dir::rx), 1)], 0x0A);
 }
 
 TEST_F(ChannelEntry, AChannelsToneIsFoundInTheListWhateverTheDecimalSeparator) {

@@ -115,7 +115,7 @@ TEST_F(ChirpCommands, CancelChangesNothingAndAListWithNothingToTakeCannotBeImpor
 
 TEST_F(ChirpCommands, ExportOffersBothKindsAndTheChirpKindWritesTheListAndTellsWhatIsLeftOut) {
   TForm1& w = open_window();
-  std::uint8_t& type = w.blok()[static_cast<std::size_t>(layout::tone_type_byte(4, Dir::rx))];
+  std::uint8_t& type = w.blok()[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::rx), 4))];
   type = static_cast<std::uint8_t>((type & 0x0F) | 0x60);
   set_channel_flag(w.blok(), 5, layout::ChannelFlag::on, false);
   prompter.save_names = {path("Save/list.csv")};
