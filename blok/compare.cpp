@@ -3,6 +3,7 @@
 #include <array>
 
 #include "blok/bands.h"
+#include "blok/channel.h"
 #include "blok/frequency.h"
 #include "blok/layout.h"
 #include "blok/settings.h"
@@ -55,15 +56,14 @@ class Comparer {
 
 const char* yes_no(bool v) { return v ? kDiffYes : kDiffNo; }
 
-std::string flag_text(const Blok& b, int n, ChannelFlag f) {
-  const bool v = channel_flag(b, n, f);
+std::string flag_text(const Channel& c, ChannelFlag f) {
   switch (f) {
-    case ChannelFlag::on: return yes_no(!v);
-    case ChannelFlag::tx_enabled: return yes_no(!v);
-    case ChannelFlag::narrow: return trimmed(v ? kNarrowText : kWideText);
-    case ChannelFlag::scan_skip: return trimmed(v ? kOffText : kOnText);
-    case ChannelFlag::shift:
-    case ChannelFlag::busy_lock: return trimmed(v ? kOnText : kOffText);
+    case ChannelFlag::on: return yes_no(c.off);
+    case ChannelFlag::tx_enabled: return yes_no(c.tx_inhibit);
+    case ChannelFlag::narrow: return trimmed(c.narrow ? kNarrowText : kWideText);
+    case ChannelFlag::scan_skip: return trimmed(c.scan ? kOnText : kOffText);
+    case ChannelFlag::shift: return trimmed(c.shift ? kOnText : kOffText);
+    case ChannelFlag::busy_lock: return trimmed(c.busy_lock ? kOnText : kOffText);
   }
   return {};
 }
@@ -96,20 +96,22 @@ Comparison compare_bloks(const Blok& a, const Blok& b, std::string_view sep) {
                                         {ChannelFlag::narrow, kDiffWidth},
                                         {ChannelFlag::scan_skip, kDiffScan},
                                         {ChannelFlag::busy_lock, kDiffBusyLock}};
+  auto tone_text = [sep](const SubTone& t) { return trimmed(stone_text(t.type, t.value, sep)); };
   for (int n = 1; n <= kChannelCount; ++n) {
     const std::string ch = diff_channel_text(n);
+    const Channel ca = read_channel(a, n);
+    const Channel cb = read_channel(b, n);
     for (const auto& f : kFlagsBefore)
-      cmp.field(ch + f.name, flag_text(a, n, f.flag), flag_text(b, n, f.flag), {layout::flag_field(f.flag)}, n);
+      cmp.field(ch + f.name, flag_text(ca, f.flag), flag_text(cb, f.flag), {layout::flag_field(f.flag)}, n);
     for (const Dir d : {Dir::rx, Dir::tx}) {
       const char* dir = d == Dir::rx ? kDiffRx : kDiffTx;
-      cmp.field(ch + kDiffFrequency + dir, trimmed(blok_to_frq_str(a, n, d)), trimmed(blok_to_frq_str(b, n, d)),
+      cmp.field(ch + kDiffFrequency + dir, trimmed(frq_text(ca.frequency(d).hz)), trimmed(frq_text(cb.frequency(d).hz)),
                 {layout::step_count_field(d), layout::step_flag_field(d)}, n);
-      cmp.field(ch + kDiffTone + dir, trimmed(blok_to_stone_str(a, n, d, sep)),
-                trimmed(blok_to_stone_str(b, n, d, sep)),
+      cmp.field(ch + kDiffTone + dir, tone_text(ca.tone(d)), tone_text(cb.tone(d)),
                 {layout::tone_type_field(d), layout::tone_value_field(d)}, n);
     }
     for (const auto& f : kFlagsAfter)
-      cmp.field(ch + f.name, flag_text(a, n, f.flag), flag_text(b, n, f.flag), {layout::flag_field(f.flag)}, n);
+      cmp.field(ch + f.name, flag_text(ca, f.flag), flag_text(cb, f.flag), {layout::flag_field(f.flag)}, n);
   }
 
   for (const Setting& s : settings())
