@@ -8,6 +8,32 @@ std::string unknown_tone_type_text(int type) { return "  Тип " + std::to_stri
 
 std::string unknown_band_text(int code) { return "неизвестный (код " + std::to_string(code) + ")"; }
 
+namespace {
+
+std::string hex_bytes(const unsigned char* bytes, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02X", bytes[i]);
+    out += (i ? " " : "") + std::string(buf);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string bad_header_text(int record, const unsigned char* got, const unsigned char* want, std::size_t n) {
+  return "запись " + std::to_string(record) + " начинается с " + hex_bytes(got, n) + ", а не с " + hex_bytes(want, n);
+}
+
+std::string unknown_band_code_text(int code) { return "неизвестный код диапазона " + std::to_string(code); }
+
+std::string damaged_file_text(const std::string& what) { return "Файл повреждён (" + what + ")"; }
+
+std::string damaged_set_text(const std::string& what) {
+  return "Набор параметров повреждён (" + what + "). В радиостанцию ничего не передано.";
+}
+
 std::string tone_not_valid_text(std::string_view entered) {
   return "\"" + std::string(entered) + "\" не является допустимым значением субтона";
 }

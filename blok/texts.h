@@ -3,6 +3,7 @@
 // channel table's cells and headings, the tone and band texts, and the sentences that tell two
 // sets apart. The settings' captions and list entries stay with their settings in settings.cpp,
 // the band names with their band codes in bands.cpp.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,13 @@ inline constexpr const char* kHeadBusyLock = "Запрет передачи на
 
 // A band code outside the band list: "неизвестный (код 7)".
 std::string unknown_band_text(int code);
+
+// A set that is not whole. What is wrong: "запись 1 начинается с 7F 45 4C 46, а не с 57 00 00 08",
+// "неизвестный код диапазона 33"; then the file's or the write's sentence around it.
+std::string bad_header_text(int record, const unsigned char* got, const unsigned char* want, std::size_t n);
+std::string unknown_band_code_text(int code);
+std::string damaged_file_text(const std::string& what);  // "Файл повреждён (...)"
+std::string damaged_set_text(const std::string& what);   // "Набор параметров повреждён (...). В радиостанцию ..."
 
 // A tone entry the radio cannot take.
 std::string tone_not_valid_text(std::string_view entered);

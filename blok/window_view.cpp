@@ -20,6 +20,7 @@ void refresh_view(WindowView& view, const Blok& b, std::string_view sep) {
     const Channel ch = read_channel(b, n);
     row.off_ticked = ch.off;
     row.inhibit_enabled = !ch.off;
+    row.out_of_band = {};
     if (ch.off) {
       row.cells.fill({});
       continue;
@@ -34,6 +35,10 @@ void refresh_view(WindowView& view, const Blok& b, std::string_view sep) {
     row.cells[4] = ch.shift ? kOnText : kOffText;
     row.cells[5] = ch.narrow ? kNarrowText : kWideText;
     row.cells[6] = ch.scan ? kOnText : kOffText;
+    if (const auto limits = band_limits(band_code(b))) {
+      auto outside = [&](std::int64_t hz) { return hz < limits->lower || hz > limits->upper; };
+      row.out_of_band = {outside(ch.rx.hz), tx && outside(ch.tx.hz)};
+    }
   }
   for (std::size_t k = 0; k < settings().size(); ++k) view.setting_index[k] = setting_index(b, settings()[k]);
 }

@@ -18,6 +18,9 @@ struct ChannelRow {
   bool off_ticked = true;            // "Канал выключен"; all boxes start ticked
   bool inhibit_ticked = true;        // "Запрет передачи"
   bool inhibit_enabled = true;       // greyed while the channel is off
+  // A shown frequency (receive, transmit) outside the set's band: a file from elsewhere can hold
+  // one, and the radio would not tune to it.
+  std::array<bool, 2> out_of_band{};
 };
 
 struct WindowView {

@@ -1,4 +1,5 @@
 // tirel12-cli show: the parameter set as the main window shows it, as a text table.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ void print_channels(std::ostream& out, const WindowView& view) {
     row[1] = r.off_ticked ? "V" : "";
     row[2] = r.inhibit_ticked ? "V" : "";
     for (std::size_t c = 0; c < r.cells.size(); ++c) row[c + 3] = r.cells[c];
+    if (r.out_of_band[0]) row[3] += text::kShowOutOfBandMark;
+    if (r.out_of_band[1]) row[5] += text::kShowOutOfBandMark;
     rows.push_back(row);
   }
   std::array<std::size_t, 11> width{};
@@ -81,6 +84,9 @@ int cmd_show(Invocation& inv) {
           << '\n'
           << text::kShowChannels << '\n';
   print_channels(inv.out, view);
+  const bool marked = std::any_of(view.rows.begin(), view.rows.end(),
+                                  [](const ChannelRow& r) { return r.out_of_band[0] || r.out_of_band[1]; });
+  if (marked) inv.out << text::kShowOutOfBandNote << band_text(view) << '\n';
   inv.out << '\n' << text::kShowSettings << '\n';
   print_settings(inv.out, view);
   return kExitOk;

@@ -107,6 +107,9 @@ inline constexpr const char* kShowFile = "Файл: ";
 inline constexpr const char* kShowModel = "Модель: ";
 inline constexpr const char* kShowBand = "Частотный диапазон: ";
 inline constexpr const char* kShowChannels = "Параметры каналов";
+// Follows a frequency outside the set's band, and the note under the table explains it.
+inline constexpr const char* kShowOutOfBandMark = " *";
+inline constexpr const char* kShowOutOfBandNote = "* частота вне диапазона радиостанции: ";
 inline constexpr const char* kShowSettings = "Основные настройки радиостанции";
 inline constexpr const char* kShowRadioGroup = "Параметры радиостанции";
 inline constexpr const char* kShowScanGroup = "Параметры сканирования";

@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include "files/io_error.h"
 #include "files/texts.h"
@@ -15,12 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A symbolic link is followed, so that saving through it replaces the file and not the link.
-fs::path resolve_target(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-  const fs::path resolved = fs::weakly_canonical(path, ec);
-  return ec ? path : resolved;
+// A symbolic link is followed, so that saving through it replaces the file and not the link;
+// one that names no file yet (dangling) gets that file made. None for a loop of links.
+std::optional<fs::path> resolve_target(const fs::path& path) {
+  fs::path p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return std::nullopt;
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -65,6 +72,15 @@ void sync_folder(const fs::path& target) {
   ::close(fd);
 }
 
+// Why a node of this kind is not a file to read: a FIFO, a device, a socket.
+std::string not_a_file_cause(mode_t mode) {
+  if (S_ISDIR(mode)) return files_text::kIsFolder;
+  if (S_ISFIFO(mode)) return files_text::kFifoNotAFile;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return files_text::kDeviceNotAFile;
+  if (S_ISSOCK(mode)) return files_text::kSocketNotAFile;
+  return files_text::kNotAFile;
+}
+
 // A device or a pipe cannot be replaced by renaming; what it is stays, and the bytes go through it.
 FileResult write_through(const fs::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
@@ -85,7 +101,9 @@ FileResult write_file_atomically(const fs::path& path, std::string_view bytes) {
     if (S_ISCHR(node.st_mode) || S_ISFIFO(node.st_mode)) return write_through(path, bytes);
     if (!S_ISREG(node.st_mode)) return io_failure(files_text::kNotAFile, path);
   }
-  const fs::path target = resolve_target(path);
+  const auto resolved = resolve_target(path);
+  if (!resolved) return io_failure(ELOOP, path);
+  const fs::path target = *resolved;
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return io_failure(EISDIR, path);
@@ -110,12 +128,17 @@ FileResult write_file_atomically(const fs::path& path, std::string_view bytes) {
 }
 
 FileResult read_file_prefix(const fs::path& path, std::size_t limit, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return io_failure(errno, path);
+  // Opening a FIFO waits for a writer and a device may never end: what is not a regular file is
+  // refused before it is opened, and once more on the opened descriptor, should the name have
+  // been swapped in between (opened without waiting, so that a FIFO cannot hold us there).
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return io_failure(not_a_file_cause(st.st_mode), path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return io_failure(errno == ENXIO ? std::string(files_text::kSocketNotAFile) : io_cause(errno), path);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int err = errno;
     ::close(fd);
-    return io_failure(EISDIR, path);
+    return S_ISREG(st.st_mode) ? io_failure(err, path) : io_failure(not_a_file_cause(st.st_mode), path);
   }
   std::string data;
   char buf[4096];

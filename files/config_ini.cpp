@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "files/atomic_write.h"
+#include "files/io_error.h"
+#include "files/texts.h"
 
 namespace tirel {
 namespace {
@@ -207,12 +209,20 @@ std::optional<std::string> configured_port_device(std::string_view bytes, int po
   return std::string(*value);
 }
 
+FileResult read_config_bytes(const std::filesystem::path& path, std::string& bytes) {
+  std::string read;
+  if (FileResult r = read_file_prefix(path, kMaxConfigSize + 1, read); !r.ok) return r;
+  if (read.size() > kMaxConfigSize) return io_failure(files_text::kConfigTooBig, path);
+  bytes = std::move(read);
+  return Result::done();
+}
+
 FileResult read_or_create_config(const std::filesystem::path& path, Config& c) {
   std::error_code ec;
   if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
     return write_file_atomically(path, render_config({}, c));
   std::string bytes;
-  if (FileResult r = read_file_prefix(path, std::numeric_limits<std::size_t>::max(), bytes); !r.ok) return r;
+  if (FileResult r = read_config_bytes(path, bytes); !r.ok) return r;
   c = parse_config(bytes, c);
   return Result::done();
 }
@@ -222,7 +232,7 @@ FileResult write_config(const std::filesystem::path& path, const Config& c) {
   std::error_code ec;
   // A file removed while the program ran is written anew; one that cannot be read is left alone.
   if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
-    if (FileResult r = read_file_prefix(path, std::numeric_limits<std::size_t>::max(), bytes); !r.ok) return r;
+    if (FileResult r = read_config_bytes(path, bytes); !r.ok) return r;
   }
   return write_file_atomically(path, render_config(bytes, c));
 }

@@ -28,6 +28,12 @@ std::string render_config(std::string_view original_bytes, const Config& c);
 // The device path that section [Ports], key COM<n>, gives for port number n (1-based).
 std::optional<std::string> configured_port_device(std::string_view bytes, int port_number);
 
+// A config.ini larger than this is not the program's: it is neither read nor rewritten.
+inline constexpr std::size_t kMaxConfigSize = 1024 * 1024;
+
+// The file's bytes; an error for a file past kMaxConfigSize or one that is not a regular file.
+[[nodiscard]] FileResult read_config_bytes(const std::filesystem::path& path, std::string& bytes);
+
 // Reads the file into `c`, or creates it with the values in `c` when it is missing.
 [[nodiscard]] FileResult read_or_create_config(const std::filesystem::path& path, Config& c);
 

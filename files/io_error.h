@@ -20,4 +20,5 @@ std::string win_io_cause(unsigned long error);
 FileResult win_io_failure(unsigned long error, const std::filesystem::path& path);
 #endif
 
+
 }  // namespace tirel

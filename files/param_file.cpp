@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "blok/record_check.h"
 #include "files/atomic_write.h"
 #include "files/io_error.h"
 #include "files/texts.h"
@@ -14,7 +15,10 @@ FileResult load_param_file(const std::filesystem::path& path, Blok& out) {
   if (FileResult r = read_file_prefix(path, kBlokSize, bytes); !r.ok) return r;
   if (bytes.size() < static_cast<std::size_t>(kBlokSize))
     return io_failure(files_text::file_too_short_text(kBlokSize, bytes.size()), path);
-  std::copy(bytes.begin(), bytes.end(), out.begin());
+  Blok loaded{};
+  std::copy(bytes.begin(), bytes.end(), loaded.begin());
+  if (const Result whole = check_file_set(loaded); !whole.ok) return io_failure(whole.error, path);
+  out = loaded;
   return Result::done();
 }
 

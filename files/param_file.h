@@ -7,8 +7,9 @@
 
 namespace tirel {
 
-// Reads the first 1536 bytes into `out`. A shorter or unreadable file is an error and `out`
-// is left exactly as it was. Bytes past 1536 are ignored.
+// Reads the first 1536 bytes into `out`. A shorter or unreadable file, or one whose records do
+// not carry the layout's headers or whose band code is not in the band list, is an error and
+// `out` is left exactly as it was. Bytes past 1536 are ignored.
 [[nodiscard]] FileResult load_param_file(const std::filesystem::path& path, Blok& out);
 
 // Writes exactly 1536 bytes through a temporary file beside the target, renamed over it,

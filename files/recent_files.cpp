@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "files/atomic_write.h"
+#include "files/config_ini.h"
 
 namespace tirel {
 namespace {
@@ -85,7 +86,7 @@ FileResult read_recent_files(const std::filesystem::path& config, std::vector<st
     out.clear();
     return FileResult::done();
   }
-  if (FileResult r = read_file_prefix(config, std::numeric_limits<std::size_t>::max(), bytes); !r.ok) return r;
+  if (FileResult r = read_config_bytes(config, bytes); !r.ok) return r;
   out = parse_recent_files(bytes);
   return FileResult::done();
 }
@@ -94,7 +95,7 @@ FileResult write_recent_files(const std::filesystem::path& config, const std::ve
   std::string bytes;
   std::error_code ec;
   if (std::filesystem::symlink_status(config, ec).type() != std::filesystem::file_type::not_found) {
-    if (FileResult r = read_file_prefix(config, std::numeric_limits<std::size_t>::max(), bytes); !r.ok) return r;
+    if (FileResult r = read_config_bytes(config, bytes); !r.ok) return r;
   }
   const std::string rendered = render_recent_files(bytes, paths);
   if (rendered == bytes) return FileResult::done();

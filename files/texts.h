@@ -28,6 +28,10 @@ std::string other_io_error_text(std::string_view system_text);  // "Ошибка
 inline constexpr const char* kNoFileHere = "В этой папке нельзя создать файл";
 inline constexpr const char* kFolderNotFound = "Папка не найдена";
 inline constexpr const char* kNotAFile = "Указано блочное устройство или сокет, а не файл";
+inline constexpr const char* kFifoNotAFile = "Указан канал (FIFO), а не файл";
+inline constexpr const char* kDeviceNotAFile = "Указано устройство, а не файл";
+inline constexpr const char* kSocketNotAFile = "Указан сокет, а не файл";
+inline constexpr const char* kConfigTooBig = "Файл больше 1 МБ — это не файл настроек программы";
 std::string file_too_short_text(std::size_t need, std::size_t got);  // "Файл короче 1536 байт (в нём 10 байт)"
 std::string too_many_backups_text(const std::string& folder);
 // A cause and its file: "Файл не найден: /home/user/Save/a.t12".
@@ -45,7 +49,9 @@ inline constexpr const char* kNoHeader = "файл пуст: нет даже с�
 // The channel table in CSV and pasted rows.
 inline constexpr const char* kCsvTooBig = "файл больше 1 МБ — это не таблица каналов";
 std::string csv_file_too_big_text(const std::string& path);
-std::string csv_encoding_text(std::string_view encoding);  // "Файл CSV прочитан в кодировке UTF-8."
+std::string csv_encoding_text(std::string_view encoding);
+inline constexpr const char* kCsvUtf16 =
+    "Файл CSV записан в кодировке UTF-16, а читаются UTF-8 и Windows-1251: сохраните его в одной из них";  // "Файл CSV прочитан в кодировке UTF-8."
 inline constexpr const char* kNotChannelRows =
     "это не строки таблицы каналов: нужны строки CSV, как их даёт «Экспорт в CSV…»";
 std::string csv_header_count_text(long count, int need);

@@ -33,6 +33,13 @@ constexpr std::int64_t kWriteLimitMs = 20 + 4 * (200 + 500) + 10000 + 2;
 Blok distinct_blok() {
   Blok b{};
   for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  // The headers stay the layout's: a write refuses any other.
+  for (int r = 1; r <= kRecordCount; ++r) {
+    b[static_cast<std::size_t>(record_offset(r))] = 0x57;
+    b[static_cast<std::size_t>(record_offset(r) + 1)] = static_cast<std::uint8_t>(record_address(r) >> 8);
+    b[static_cast<std::size_t>(record_offset(r) + 2)] = static_cast<std::uint8_t>(record_address(r) & 0xFF);
+    b[static_cast<std::size_t>(record_offset(r) + 3)] = 8;
+  }
   return b;
 }
 
@@ -118,6 +125,8 @@ void check_read(FeedPort& port, VirtualWaits& waits, const VirtualClock& clock, 
       const std::size_t at = static_cast<std::size_t>(record_offset(rec) + i);
       std::uint8_t want = p ? feed[start + static_cast<std::size_t>((*p - 1) * kRecordSize + i)] : before[at];
       if (at == static_cast<std::size_t>(layout::kTimeoutTimer) && want == 0xFF) want = 0;
+      // The set takes the band the radio announced, when it is one of the list.
+      if (at == static_cast<std::size_t>(layout::kBandCode) && feed[start - 2] < 6) want = feed[start - 2];
       CHECK(b[at] == want);
     }
   }
@@ -167,6 +176,9 @@ void check_write(FeedPort& port, VirtualWaits& waits, const VirtualClock& clock,
       break;
     case ExchangeResult::unsupported_model:
       CHECK(records == 0 && port.taken() >= 2 && feed[port.taken() - 1] > 2);
+      break;
+    case ExchangeResult::damaged_set:
+      CHECK(false);  // distinct_blok keeps the layout's headers
       break;
     case ExchangeResult::wrong_band:
       CHECK(records == 0 && port.taken() >= 2 && feed[port.taken() - 1] <= 2 && feed[port.taken() - 2] != band);

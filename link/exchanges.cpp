@@ -1,6 +1,7 @@
 #include "link/exchanges.h"
 
 #include "blok/layout.h"
+#include "blok/record_check.h"
 
 namespace tirel {
 
@@ -60,6 +61,8 @@ ExchangeResult read_radio(Port& port, Waits& waits, ProgressSink& progress, Read
 }
 
 ExchangeResult write_radio(Port& port, Waits& waits, ProgressSink& progress, const Blok& b, WriteReport* report) {
+  // A record with another header would land at an address the program never meant to touch.
+  if (first_bad_sent_record(b)) return finish(port, ExchangeResult::damaged_set);
   waits.pause(wire::kOpenSettleMs);
   port.purge();
   QByteArray answer;

@@ -17,6 +17,7 @@ enum class ExchangeResult {
   not_confirmed,      // write: the radio's final answer was not "OK"
   unsupported_model,  // write: the radio's model code is above 2
   wrong_band,         // write: the radio's band differs from the blok's
+  damaged_set,        // write: a record to be sent lacks the layout's header; nothing was sent
 };
 
 // Reads the radio's 57 records into `rb`. The caller applies them (apply_read) only when
@@ -31,7 +32,8 @@ struct WriteReport {
   int records_sent = 0;
 };
 
-// Writes the blok's 56 records into the radio. The blok is not changed.
+// Writes the blok's 56 records into the radio. The blok is not changed. A blok whose records to
+// be sent do not all carry the layout's headers is refused before the port is touched.
 [[nodiscard]] ExchangeResult write_radio(Port& port, Waits& waits, ProgressSink& progress, const Blok& b,
                                          WriteReport* report = nullptr);
 

@@ -28,11 +28,16 @@ QString port_device(int n, std::string_view config_bytes, const std::function<bo
 }
 
 QString port_device_from_config(int n, const QString& config_dir) {
-  QByteArray bytes;
-  QFile f(QDir(config_dir).filePath(QStringLiteral("config.ini")));
-  if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-  return port_device(n, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     [](const QString& p) { return QFileInfo::exists(p); });
+  // A config.ini that cannot be read (a FIFO, a huge file) names no port: the usual names apply.
+  std::string bytes;
+  const QString config = QDir(config_dir).filePath(QStringLiteral("config.ini"));
+#ifdef Q_OS_WIN
+  const std::filesystem::path path(config.toStdWString());
+#else
+  const std::filesystem::path path(QFile::encodeName(config).toStdString());
+#endif
+  if (!read_config_bytes(path, bytes).ok) bytes.clear();
+  return port_device(n, bytes, [](const QString& p) { return QFileInfo::exists(p); });
 }
 
 std::optional<QString> find_usb_programmer_port(const std::filesystem::path& sysfs_root) {

@@ -18,6 +18,7 @@ const LinkMessage& end_message(Operation op, ExchangeResult r, int records_sent)
     case ExchangeResult::ok: return kWriteDone;
     case ExchangeResult::unsupported_model: return kUnsupportedModel;
     case ExchangeResult::wrong_band: return kWrongBand;
+    case ExchangeResult::damaged_set: return kDamagedSet;
     case ExchangeResult::no_answer:
     case ExchangeResult::timed_out:
     case ExchangeResult::cable_lost:
@@ -43,6 +44,7 @@ const char* failure_reason(ExchangeResult r) {
     case ExchangeResult::timed_out: return "Радиостанция не ответила вовремя.";
     case ExchangeResult::cable_lost: return "Кабель программатора отключился во время обмена.";
     case ExchangeResult::not_confirmed: return "Радиостанция не подтвердила запись.";
+    case ExchangeResult::damaged_set:
     case ExchangeResult::ok:
     case ExchangeResult::unsupported_model:
     case ExchangeResult::wrong_band: break;

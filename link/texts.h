@@ -49,6 +49,10 @@ inline constexpr LinkMessage kWriteIncomplete{
     "Запись прервана: радиостанция приняла только часть записей и теперь хранит\r"
     "неполный набор параметров. Запишите набор в радиостанцию ещё раз.\r"
     "Проверьте включена ли радиостанция и подключение кабеля программатора."};
+// The set's records to be sent do not carry the layout's headers (the window and the command line
+// name the record themselves, from the set).
+inline constexpr LinkMessage kDamagedSet{LinkMessage::Icon::warning, "Ошибка записи данных",
+                                         "Набор параметров повреждён. В радиостанцию ничего не передано."};
 // The USB programmer is in force but its cable is nowhere on the USB bus.
 inline constexpr LinkMessage kUsbCableMissing{
     LinkMessage::Icon::warning, "Предупреждение",

@@ -64,7 +64,8 @@ struct ReadBuffer {
 };
 
 // Copies positions 1..32, 33, 34 and 57 into blok records 1..32, 65, 66 and 124 (whole
-// records, headers included) and turns the radio's 0xFF timer byte into 0.
+// records, headers included), turns the radio's 0xFF timer byte into 0 and, when the radio
+// announced a band of the list, makes that the set's band code.
 void apply_read(const ReadBuffer& rb, Blok& b);
 
 // The band list entry the radio's answer names, if its band code is 0..5.

@@ -1,5 +1,6 @@
 // The channel table page: headings with leader lines, the table and the two columns of boxes.
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QHeaderView>
 #include <QComboBox>
@@ -9,7 +10,11 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "blok/bands.h"
+#include "blok/layout.h"
 #include "blok/texts.h"
+#include "ui/qs.h"
+#include "ui/texts.h"
 #include "ui/grid_font.h"
 #include "ui/main_window.h"
 
@@ -148,6 +153,12 @@ void TForm1::refresh_channel_page() {
     const tirel::ChannelRow& row = view_.rows[static_cast<std::size_t>(n - 1)];
     for (int c = 1; c <= 8; ++c)
       StringGrid101->item(n - 1, c)->setText(QString::fromStdString(row.cells[static_cast<std::size_t>(c - 1)]));
+    // A frequency outside the set's band (a file from elsewhere) is shown in red with a tip.
+    for (const auto& [column, outside] : {std::pair{1, row.out_of_band[0]}, std::pair{3, row.out_of_band[1]}}) {
+      QTableWidgetItem* item = StringGrid101->item(n - 1, column);
+      item->setData(Qt::ForegroundRole, outside ? QVariant(QColor(Qt::red)) : QVariant());
+      item->setToolTip(outside ? tirel::qs(tirel::text::kOutOfBandTip).arg(QString::fromStdString(tirel::band_name(tirel::band_code(blok_)))) : QString());
+    }
     QCheckBox* off = channel_off_box(n);
     QCheckBox* inhibit = tx_inhibit_box(n);
     const QSignalBlocker quiet_off(off);

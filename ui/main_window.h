@@ -213,6 +213,7 @@ class TForm1 : public QMainWindow {
   void warn_config_not_saved(const QString& error, bool closing = false);
   // The title names the set and marks it when modified.
   void refresh_title();
+  void warn_config(const char* text, const QString& error);  // once per run, whatever the text
   // Saves the blok as a backup of a read or a write; a failure is told once a run and stops nothing.
   void back_up(bool after_read);
   // Reads the radio and tells whether it holds the window's set, after `first_line` when given.

@@ -1,5 +1,6 @@
 // config.ini: read or created at start-up, written when the window closes.
 #include <QDir>
+#include <filesystem>
 
 #include "files/config_ini.h"
 #include "prompt/prompter.h"
@@ -18,7 +19,11 @@ void TForm1::read_config() {
   programmer_mode = c.programmer_mode;
   port_index = c.port_index;
   start_position_ = QPoint(c.x, c.y);
-  if (!r.ok) warn_config_not_saved(QString::fromStdString(r.error));
+  if (r.ok) return;
+  std::error_code ec;
+  const bool there = std::filesystem::symlink_status(tirel::to_path(config_path()), ec).type() !=
+                     std::filesystem::file_type::not_found;
+  warn_config(there ? tirel::text::kConfigNotRead : tirel::text::kConfigNotSaved, QString::fromStdString(r.error));
 }
 
 // "Х" and "У" are the frame's left and top. A position that would leave the title bar out of
@@ -46,11 +51,13 @@ void TForm1::write_config_at_close() {
 // A folder or file without write access costs the user only the remembered settings; the
 // program says so once per run and goes on.
 void TForm1::warn_config_not_saved(const QString& error, bool closing) {
+  warn_config(closing ? tirel::text::kConfigNotSavedAtClose : tirel::text::kConfigNotSaved, error);
+}
+
+void TForm1::warn_config(const char* text, const QString& error) {
   if (config_warned_) return;
   config_warned_ = true;
   tirel::prompter().message(isVisible() ? this : nullptr, QMessageBox::Warning,
                             QString::fromUtf8(tirel::text::kConfigCaption),
-                            QString::fromUtf8(closing ? tirel::text::kConfigNotSavedAtClose : tirel::text::kConfigNotSaved)
-                                .arg(QDir::toNativeSeparators(config_path()), error),
-                            QMessageBox::Ok);
+                            QString::fromUtf8(text).arg(QDir::toNativeSeparators(config_path()), error), QMessageBox::Ok);
 }

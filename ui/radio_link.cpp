@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "blok/layout.h"
+#include "blok/record_check.h"
 #include "link/port_names.h"
 #include "link/usb_devices.h"
 #include "link/texts.h"
@@ -103,6 +104,12 @@ bool RadioLink::read_for_check(const std::function<void(const ReadBuffer&)>& che
 }
 
 bool RadioLink::write(const Blok& b, bool tell_success) {
+  // A damaged set is told by its first bad record, before the window is locked or the port opened.
+  if (const Result whole = check_set_for_radio(b); !whole.ok) {
+    prompter().message(nullptr, QMessageBox::Warning, link_text::kDamagedSet.caption_text(),
+                       QString::fromStdString(whole.error), QMessageBox::Ok);
+    return false;
+  }
   written_ = &b;
   const bool ok = framed(
       Operation::write, tell_success, [&] { return write_radio(port_, waits_, *progress_, b, &write_report_); }, {});

@@ -32,7 +32,8 @@ class RadioLink {
   // failure is told as a read's failure.
   bool read_for_check(const std::function<void(const ReadBuffer&)>& check);
   // Writes `b` into the radio; `b` is not changed. A failure is always told; the success only
-  // when `tell_success` (a write and check tells its verdict instead).
+  // when `tell_success` (a write and check tells its verdict instead). A set whose records to be
+  // sent lack the layout's headers is refused with a message naming the first such record.
   bool write(const Blok& b, bool tell_success = true);
   // The programmer selection dialog, modal.
   void choose_programmer();

@@ -17,6 +17,14 @@ inline constexpr const char* kAlreadyRunning = "Программа уже зап
 inline constexpr const char* kErrorCaption = "Ошибка";
 inline constexpr const char* kWarningCaption = "Внимание";
 inline constexpr const char* kAlreadyRunningCaption = kErrorCaption;
+// The one-copy lock cannot be trusted or made; the caption is kErrorCaption.
+inline constexpr const char* kLockFolderNotPrivate =
+    "Папка %1 принадлежит другому пользователю или открыта для других: в ней нельзя проверить, "
+    "не запущена ли программа. Удалите эту папку или задайте переменную XDG_RUNTIME_DIR.";
+inline constexpr const char* kLockNotMade = "Не удалось создать файл блокировки %1: %2";
+// A second copy started with a file could not give it to the running one.
+inline constexpr const char* kHandoverFailed =
+    "Программа уже запущена, но не приняла файл\r%1\r\rОткройте его в запущенной программе.";
 inline constexpr const char* kNotFixedDisk =
     "Программа запущена со сменного носителя информации! Перенесите программу на жесткий диск и запустите. ";
 inline constexpr const char* kNotFixedDiskCaption = "ОШИБКА ОТКРЫТИЯ ПРОГРАММЫ";
@@ -67,6 +75,9 @@ inline constexpr const char* kGroupScan = " Параметры сканиров�
 inline constexpr const char* kMenuChannels = kPageChannels;
 inline constexpr const char* kMenuSettings = kPageSettings;
 
+// A channel frequency outside the set's band, as the table's tip tells it.
+inline constexpr const char* kOutOfBandTip = "Частота вне диапазона радиостанции %1";
+
 // Choosing another band.
 inline constexpr const char* kBandQuestion =
     "При выборе нового частотного диапазона, все параметры каналов будут стерты. Продолжить?";
@@ -96,6 +107,11 @@ inline constexpr const char* kConfigNotSaved =
 inline constexpr const char* kConfigNotSavedAtClose =
     "Не удалось записать файл настроек программы\r%1\r\r%2\r\r"
     "Выбор программатора и положение окна не сохранены.";
+// A file that is there but cannot be read (a FIFO, a file past 1 MB): the defaults are used and
+// the file is left as it is.
+inline constexpr const char* kConfigNotRead =
+    "Не удалось прочитать файл настроек программы\r%1\r\r%2\r\r"
+    "Программа работает с настройками по умолчанию; файл не будет перезаписан.";
 inline constexpr const char* kConfigCaption = kWarningCaption;
 
 // Help and the about box.

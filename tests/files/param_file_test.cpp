@@ -20,10 +20,13 @@ using test::write_bytes;
 
 std::string as_bytes(const Blok& b) { return std::string(reinterpret_cast<const char*>(b.data()), b.size()); }
 
-// A blok with every byte distinct from the defaults, so a partial load cannot pass unnoticed.
+// A blok with every data byte distinct from the defaults, so a partial load cannot pass
+// unnoticed; the headers and the band code stay what a whole set holds.
 Blok patterned() {
-  Blok b{};
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>((i * 7 + 3) & 0xFF);
+  Blok b = new_blok(3);
+  for (int r = 1; r <= kRecordCount; ++r)
+    for (int d = 0; d < 8; ++d) b[static_cast<std::size_t>(data_offset(r, d))] = static_cast<std::uint8_t>(r * 7 + d * 3);
+  b[1480] = 3;
   return b;
 }
 
@@ -62,6 +65,25 @@ TEST(ParamFile, SaveThroughASymbolicLinkReplacesTheFileItNames) {
   EXPECT_EQ(read_bytes(dir / "real.t12"), as_bytes(new_blok(0)));
 }
 
+TEST(ParamFile, SaveThroughADanglingLinkMakesItsFileOrFailsButKeepsTheLink) {
+  TempDir dir;
+  std::filesystem::create_symlink("made.t12", dir / "link.t12");
+  ASSERT_TRUE(save_param_file(dir / "link.t12", new_blok(2)).ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.t12"));
+  EXPECT_EQ(read_bytes(dir / "made.t12"), as_bytes(new_blok(2)));
+
+  std::filesystem::create_symlink(dir / "gone" / "x.t12", dir / "nowhere.t12");
+  const FileResult r = save_param_file(dir / "nowhere.t12", new_blok(2));
+  EXPECT_EQ(r.error, "Папка не найдена: " + (dir / "nowhere.t12").string());
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "nowhere.t12"), dir / "gone" / "x.t12");
+
+  std::filesystem::create_symlink("loop2.t12", dir / "loop1.t12");
+  std::filesystem::create_symlink("loop1.t12", dir / "loop2.t12");
+  EXPECT_FALSE(save_param_file(dir / "loop1.t12", new_blok(2)).ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "loop1.t12"));
+  EXPECT_EQ(entries_in(dir.path()), 5);
+}
+
 #endif
 
 TEST(ParamFile, LongerFileOpensFromItsFirst1536Bytes) {
@@ -96,6 +118,49 @@ TEST(ParamFile, FilesThatCannotBeOpenedLeaveTheBlokUntouchedAndSayWhy) {
     EXPECT_NE(r.error.find(path_text(c.path)), std::string::npos) << "the message names the file: " << r.error;
     EXPECT_EQ(b, new_blok(2)) << c.path;
   }
+}
+
+// Headers other than "W", address, 8 would send data to other addresses of the radio's memory;
+// a band code outside the list names no band. Such a file is refused and names what is wrong.
+TEST(ParamFile, DamagedFilesAreRefusedNamingTheFirstBadRecordOrTheBandCode) {
+  TempDir dir;
+  std::string moved = as_bytes(patterned());
+  moved[1] = '\x03';
+  moved[2] = '\x18';
+  std::string last = as_bytes(patterned());
+  last[1525] = '\x09';
+  std::string band = as_bytes(patterned());
+  band[1480] = 33;
+  std::string six = as_bytes(patterned());
+  six[1480] = 6;
+  write_bytes(dir / "moved.t12", moved);
+  write_bytes(dir / "last.t12", last);
+  write_bytes(dir / "band.t12", band);
+  write_bytes(dir / "six.t12", six);
+  struct Case {
+    std::filesystem::path path;
+    std::string error;
+  } cases[] = {
+      {dir / "moved.t12", "Файл повреждён (запись 1 начинается с 57 03 18 08, а не с 57 00 00 08): "},
+      {dir / "last.t12", "Файл повреждён (запись 128 начинается с 57 09 F8 08, а не с 57 03 F8 08): "},
+      {dir / "band.t12", "Файл повреждён (неизвестный код диапазона 33): "},
+      {dir / "six.t12", "Файл повреждён (неизвестный код диапазона 6): "},
+#ifndef _WIN32
+      {"/bin/ls", "Файл повреждён (запись 1 начинается с 7F 45 4C 46, а не с 57 00 00 08): "},
+#endif
+  };
+  for (const Case& c : cases) {
+    Blok b = new_blok(2);
+    const FileResult r = load_param_file(c.path, b);
+    EXPECT_FALSE(r.ok) << c.path;
+    EXPECT_EQ(r.error, c.error + c.path.string());
+    EXPECT_EQ(b, new_blok(2)) << c.path;
+  }
+  std::string five = as_bytes(patterned());
+  five[1480] = 5;
+  write_bytes(dir / "five.t12", five);
+  Blok b{};
+  EXPECT_TRUE(load_param_file(dir / "five.t12", b).ok);
 }
 
 TEST(ParamFile, SaveOntoAFolderFailsAndLeavesNoTemporaryFile) {

@@ -108,5 +108,49 @@ TEST(CliRadio, FailuresSayTheProgramsMessageAndLeaveTheFileAlone) {
   }
 }
 
+// What reaches the radio's memory is only ever the layout's records at their own addresses: a
+// good set's 56 records carry "W", their address and 8; a set with one header changed, or a
+// program, is refused before the port hears a single byte.
+TEST(CliRadio, OnlyTheLayoutsRecordsGoOnTheWire) {
+  QTemporaryDir dir;
+  SimRadio sim({"--band", "1"});
+  const QString good = SimRadio::memory_file(dir, test::patterned_blok(1, 5));
+  CliRun w = cli({"write", "--port", sim.path(), good});
+  ASSERT_EQ(w.code, 0) << w.err.toStdString();
+  const auto recs = sim.records();
+  ASSERT_EQ(recs.size(), 56u);
+  std::vector<int> addresses;
+  for (int a = 0x0000; a <= 0x00F8; a += 8) addresses.push_back(a);
+  addresses.insert(addresses.end(), {0x0200, 0x0208});
+  for (int a = 0x0220; a <= 0x02B8; a += 8) addresses.push_back(a);
+  addresses.insert(addresses.end(), {0x03D8, 0x03D8});
+  for (std::size_t k = 0; k < recs.size(); ++k) {
+    const std::vector<std::uint8_t> head(recs[k].begin(), recs[k].begin() + 4);
+    const std::vector<std::uint8_t> want{0x57, static_cast<std::uint8_t>(addresses[k] >> 8),
+                                         static_cast<std::uint8_t>(addresses[k] & 0xFF), 0x08};
+    EXPECT_EQ(head, want) << "send " << k + 1;
+  }
+
+  QFile f(good);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray moved = f.readAll();
+  moved[1] = '\x03';
+  moved[2] = '\x18';
+  const QString damaged = dir.filePath("moved.t12");
+  QFile out(damaged);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(moved);
+  out.close();
+  SimRadio quiet({"--band", "1"});
+  for (const QString& file : {damaged, QStringLiteral("/bin/ls")}) {
+    CliRun r = cli({"write", "--port", quiet.path(), file});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tirel12-cli: Файл повреждён (запись 1 начинается с "))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  EXPECT_TRUE(quiet.log_of("cmd").empty()) << "the radio heard nothing, not even the write command";
+  EXPECT_TRUE(quiet.records().empty());
+}
+
 }  // namespace
 }  // namespace tirel

@@ -121,6 +121,39 @@ TEST_F(Closing, ConfigThatCannotBeCreatedIsReportedOnceAndTheProgramRuns) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// A config.ini that is a device or far too big is not read (the defaults are used), is told once,
+// and is neither read nor rewritten at close.
+TEST_F(Closing, ConfigThatIsADeviceOrTooBigKeepsTheDefaultsAndIsLeftAlone) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("config.ini")));
+  {
+    TForm1& w = open_window();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("Не удалось прочитать файл настроек программы\r") +
+                                             path("config.ini") +
+                                             QStringLiteral("\r\rУказано устройство, а не файл: ") + path("config.ini") +
+                                             QStringLiteral("\r\rПрограмма работает с настройками по умолчанию; "
+                                                            "файл не будет перезаписан."));
+    EXPECT_EQ(w.pos(), QPoint(10, 10));
+    w.move(300, 200);
+    w.close();
+    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(QFileInfo(path("config.ini")).symLinkTarget(), QStringLiteral("/dev/zero"));
+  }
+  ASSERT_TRUE(QFile::remove(path("config.ini")));
+  const QByteArray big = QByteArray("[\xce\xe1\xf9\xe8\xe5]\r\n\xd5=400\r\n") + QByteArray(1024 * 1024, ' ');
+  ASSERT_TRUE(write_file(path("config.ini"), big));
+  prompter.messages.clear();
+  TForm1& w = open_window();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(prompter.messages[0].text.contains(
+      QStringLiteral("\r\rФайл больше 1 МБ — это не файл настроек программы: ") + path("config.ini") + QStringLiteral("\r\r")));
+  EXPECT_EQ(w.pos(), QPoint(10, 10)) << "Х=400 in a file not read";
+  w.close();
+  QFile after(path("config.ini"));
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), big);
+}
+
 TEST_F(Closing, ConfigThatCannotBeWrittenAtCloseIsReportedOnce) {
   TForm1& w = open_window();
   ASSERT_TRUE(QFile::remove(path("config.ini")));

@@ -1,7 +1,9 @@
 // New, open, save and save as: their questions, the file name, the modified flag, and failures
 // that leave everything as it was.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "blok/default_blok.h"
 #include "blok/layout.h"
@@ -106,19 +108,40 @@ TEST_F(FileCommands, OpenCancelledKeepsTheSetButForgetsTheFileName) {
   EXPECT_EQ(prompter.save_dialogs, 1);
 }
 
-TEST_F(FileCommands, OpenWithAnUnknownBandCodeKeepsTheBandAndItsLimits) {
+// A set whose records are out of place, whose band is unknown, a program or a FIFO: refused at
+// once with what is wrong, and the window keeps what it had.
+TEST_F(FileCommands, DamagedSetsAndSpecialFilesAreRefusedAndChangeNothing) {
   TForm1& w = open_window();
-  Blok b = new_blok(2);
-  b[layout::kBandCode] = 9;
-  const QString file = path("Save/odd.t12");
-  ASSERT_TRUE(write_file(file, blok_bytes(b)));
-  prompter.open_names = {file};
-  w.N3Click();
-  EXPECT_EQ(w.blok(), b);
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
-  EXPECT_EQ(w.band_limits().lower, 146000000);
-  EXPECT_EQ(w.band_limits().upper, 174000000);
-  EXPECT_EQ(w.current_file_name(), file);
+  w.blok()[779] = 0x30;
+  w.select_band(4);
+  w.print_wind_blok();
+  Blok band = new_blok(2);
+  band[layout::kBandCode] = 9;
+  ASSERT_TRUE(write_file(path("Save/band.t12"), blok_bytes(band)));
+  QByteArray moved = blok_bytes(new_blok(2));
+  moved[1] = '\x03';
+  moved[2] = '\x18';
+  ASSERT_TRUE(write_file(path("Save/moved.t12"), moved));
+  ASSERT_EQ(::mkfifo(path("Save/fifo.t12").toLocal8Bit().constData(), 0600), 0);
+  const std::pair<QString, QString> cases[] = {
+      {path("Save/band.t12"), QStringLiteral("Файл повреждён (неизвестный код диапазона 9)")},
+      {path("Save/moved.t12"), QStringLiteral("Файл повреждён (запись 1 начинается с 57 03 18 08, а не с 57 00 00 08)")},
+      {QStringLiteral("/bin/ls"), QStringLiteral("Файл повреждён (запись 1 начинается с 7F 45 4C 46, а не с 57 00 00 08)")},
+      {path("Save/fifo.t12"), QStringLiteral("Указан канал (FIFO), а не файл")},
+  };
+  for (const auto& [name, cause] : cases) {
+    const Snapshot before = snap();
+    prompter.messages.clear();
+    prompter.open_names = {name};
+    QElapsedTimer clock;
+    clock.start();
+    w.N3Click();
+    EXPECT_LT(clock.elapsed(), 1000) << name.toStdString();
+    ASSERT_EQ(prompter.messages.size(), 1u) << name.toStdString();
+    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("Не удалось открыть файл параметров\r") + name +
+                                             QStringLiteral("\r\r") + cause + QStringLiteral(": ") + name);
+    expect_same(before);
+  }
 }
 
 TEST_F(FileCommands, FailedOpensChangeNothingAndNameTheCause) {

@@ -155,5 +155,46 @@ TEST(WindowProgrammer, DialogChoiceShowsInTheStatusPanelAtTheNextTick) {
   EXPECT_EQ(w.programmer_status(), QStringLiteral("Программатор COM3"));
 }
 
+// A radio whose memory holds another band than it announces: the set takes the announced band
+// like the band list, and the next write into the same radio goes through.
+TEST(WindowRead, TheSetFollowsTheBandTheRadioAnnounces) {
+  QTemporaryDir dir;
+  SimRadio sim({"--memory", SimRadio::memory_file(dir, test::patterned_blok(2, 4)), "--band", "3"});
+  ScriptedPrompter prompts;
+  Program p(sim.path());
+  TForm1& w = *p.window;
+  w.N12Click();
+  EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(w.blok()[1480], 3);
+  w.N13Click();
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[1].text, QStringLiteral("Запись данных успешно завершена."));
+  EXPECT_EQ(sim.records().size(), 56u);
+}
+
+// A radio that hands out a record with a header other than the layout's: the read keeps it as
+// the radio sent it, and the write refuses the set before the radio hears a byte.
+TEST(WindowWrite, ASetWithARecordOutOfPlaceIsRefusedNamingItAndNothingIsSent) {
+  QTemporaryDir dir;
+  Blok radio = test::patterned_blok(1, 6);
+  radio[static_cast<std::size_t>(record_offset(5) + 2)] = 0x00;
+  SimRadio sim({"--memory", SimRadio::memory_file(dir, radio)});
+  ScriptedPrompter prompts;
+  Program p(sim.path());
+  TForm1& w = *p.window;
+  w.N12Click();
+  ASSERT_EQ(record(w.blok(), 5)[2], 0x00);
+  prompts.messages.clear();
+  w.N13Click();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Ошибка записи данных"));
+  EXPECT_EQ(prompts.messages[0].text,
+            QStringLiteral("Набор параметров повреждён (запись 5 начинается с 57 00 00 08, а не с 57 00 20 08). "
+                           "В радиостанцию ничего не передано."));
+  EXPECT_TRUE(sim.log_of("cmd pROGRAM").empty());
+  EXPECT_TRUE(sim.records().empty());
+  EXPECT_TRUE(w.isEnabled());
+}
+
 }  // namespace
 }  // namespace tirel
