@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
   tirel::SingleInstance instance;
   // Started with a file while a copy runs: that copy opens it, and this one ends quietly.
   const QString file = tirel::file_argument(QCoreApplication::arguments());
-  if (!file.isEmpty() && !instance.acquire() && tirel::hand_over_file(tirel::handover_socket(), file)) return 0;
+  if (!file.isEmpty() && !instance.acquire() && instance.problem().isEmpty()) {
+    if (tirel::hand_over_file(tirel::handover_socket(), file)) return 0;
+    tirel::tell_handover_failed(file);
+    return 1;
+  }
   // The file was named from the folder the program was started in; the working folder comes after.
   QString folder = workdir.folder;
   if (!workdir.given) folder = tirel::default_working_folder(QDir::currentPath(), QCoreApplication::applicationDirPath());

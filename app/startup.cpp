@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -27,11 +28,18 @@ bool use_russian_toolkit_texts() {
   return true;
 }
 
+void tell_handover_failed(const QString& file) {
+  use_russian_toolkit_texts();
+  prompter().message(nullptr, QMessageBox::Critical, QString::fromUtf8(text::kAlreadyRunningCaption),
+                     QString::fromUtf8(text::kHandoverFailed).arg(QDir::toNativeSeparators(file)), QMessageBox::Ok);
+}
+
 std::unique_ptr<TForm1> start_program(SingleInstance& instance, const StartupOptions& options) {
   use_russian_toolkit_texts();
   if (!instance.acquire()) {
-    prompter().message(nullptr, QMessageBox::Critical, QString::fromUtf8(text::kAlreadyRunningCaption),
-                       QString::fromUtf8(text::kAlreadyRunning), QMessageBox::Ok);
+    const QString said = instance.problem().isEmpty() ? QString::fromUtf8(text::kAlreadyRunning) : instance.problem();
+    prompter().message(nullptr, QMessageBox::Critical, QString::fromUtf8(text::kAlreadyRunningCaption), said,
+                       QMessageBox::Ok);
     return nullptr;
   }
   QCoreApplication::setApplicationName(QString::fromUtf8(text::kAppTitle));

@@ -19,6 +19,9 @@ struct StartupOptions {
 // the program, from Qt's translations (qt6-translations-l10n); false when they are not installed.
 bool use_russian_toolkit_texts();
 
+// Tells that the running copy did not take `file` from this one.
+void tell_handover_failed(const QString& file);
+
 // Checks the single-instance claim and the working folder's drive, telling the user when the
 // start is refused, and otherwise builds the main window and its dialogs (not yet shown).
 // Nothing is created on the disk when the start is refused.

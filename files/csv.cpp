@@ -341,6 +341,7 @@ FileResult load_csv_file(const std::filesystem::path& path, std::string& out) {
   std::string text;
   if (FileResult r = read_file_prefix(path, kMaxCsvFileSize + 1, text); !r.ok) return r;
   if (text.size() > kMaxCsvFileSize) return {false, files_text::csv_file_too_big_text(path_text(path))};
+  if (csv::looks_utf16(text)) return {false, files_text::failure_text(files_text::kCsvUtf16, path_text(path))};
   out = std::move(text);
   return Result::done();
 }

@@ -37,6 +37,14 @@ Utf8Count count_utf8(std::string_view s) {
 
 }  // namespace
 
+bool looks_utf16(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  const std::string_view head = bytes.substr(0, 512);
+  std::size_t zeros = 0;
+  for (char c : head) zeros += c == '\0';
+  return head.size() >= 2 && zeros * 4 >= head.size();
+}
+
 bool valid_utf8(std::string_view s) { return count_utf8(s).stray_bytes == 0; }
 
 Text decode(std::string_view bytes) {

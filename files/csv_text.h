@@ -17,6 +17,10 @@ struct Text {
 // damaged among many good UTF-8 characters; anything else is read as Windows-1251.
 Text decode(std::string_view bytes);
 
+// UTF-16 (either byte order, with or without its mark): every other byte of Latin text is 0,
+// which no UTF-8 or Windows-1251 table holds.
+bool looks_utf16(std::string_view bytes);
+
 // "UTF-8" or "Windows-1251".
 const char* encoding_name(Encoding e);
 

@@ -14,9 +14,7 @@ class DialogPrompter final : public Prompter {
  public:
   QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                       const QString& text, QMessageBox::StandardButtons buttons) override {
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon, caption, shown, buttons, owner_or(parent));
+    QMessageBox box(icon, caption, bounded_text(text), buttons, owner_or(parent));
     // A box must answer even while its owner is locked for a radio exchange.
     box.setEnabled(true);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -54,7 +52,28 @@ class DialogPrompter final : public Prompter {
 DialogPrompter g_dialogs;
 Prompter* g_current = nullptr;
 
+constexpr qsizetype kMaxWord = 120;
+constexpr qsizetype kMaxLine = 1000;
+
+QString elided(const QString& s, qsizetype max) {
+  if (s.size() <= max) return s;
+  const qsizetype keep = (max - 1) / 2;
+  return s.left(keep) + QChar(0x2026) + s.right(keep);
+}
+
 }  // namespace
+
+QString bounded_text(const QString& text) {
+  QString normal = text;
+  normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines = normal.split(QLatin1Char('\n'));
+  for (QString& line : lines) {
+    QStringList words = line.split(QLatin1Char(' '));
+    for (QString& w : words) w = elided(w, kMaxWord);
+    line = elided(words.join(QLatin1Char(' ')), kMaxLine);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
 
 QString Prompter::save_file_name_of_kind(QWidget* parent, const QString& dir, const QString& filters,
                                          const QString& default_suffix, QString& chosen) {

@@ -27,6 +27,11 @@ class Prompter {
                                          const QString& default_suffix, QString& chosen);
 };
 
+// A message's text as a box can show it: a run of characters without a blank longer than 120
+// (a long path) and a line longer than 1000 keep their beginning and end around "…", so that
+// no name makes a box larger than the screen. "\r" becomes a line break.
+QString bounded_text(const QString& text);
+
 // The window that owns message boxes and file dialogs asked for without one: the main window.
 // A window manager then keeps them above it.
 void set_owner_window(QWidget* w);

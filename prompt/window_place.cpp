@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 namespace tirel {
 namespace {
@@ -15,13 +15,24 @@ constexpr int kGripWidth = 60;
 // Before any window is shown the frame is not known; a usual one is assumed.
 constexpr QMargins kUsualFrame(4, 28, 4, 4);
 
-int horizontal_overlap(const QRect& a, const QRect& b) {
-  return std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+// A rectangle in 64-bit numbers: a position read from config.ini may lie anywhere up to INT_MAX,
+// and its far edge then does not fit an int (QRect would wrap round to the other side).
+struct Span {
+  std::int64_t left, top, right, bottom;  // inclusive
+};
+
+Span span_of(QPoint p, QSize s) {
+  return {p.x(), p.y(), std::int64_t{p.x()} + s.width() - 1, std::int64_t{p.y()} + s.height() - 1};
+}
+Span span_of(const QRect& r) { return span_of(r.topLeft(), r.size()); }
+
+std::int64_t horizontal_overlap(const Span& a, const Span& b) {
+  return std::min(a.right, b.right) - std::max(a.left, b.left) + 1;
 }
 
-int gap(const QRect& a, const QRect& b) {
-  const int dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
-  const int dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+std::int64_t gap(const Span& a, const Span& b) {
+  const std::int64_t dx = std::max({std::int64_t{0}, b.left - a.right, a.left - b.right});
+  const std::int64_t dy = std::max({std::int64_t{0}, b.top - a.bottom, a.top - b.bottom});
   return dx + dy;
 }
 
@@ -34,25 +45,26 @@ QMargins shown_frame(const QWidget* w) {
 
 QPoint reachable_frame_position(QPoint stored, QSize frame, int title_height, const QList<QRect>& available) {
   if (available.isEmpty()) return stored;
-  const QRect title(stored, QSize(frame.width(), std::max(1, title_height)));
-  for (const QRect& a : available) {
-    const bool rows_inside = title.top() >= a.top() && title.bottom() <= a.bottom();
+  const Span title = span_of(stored, QSize(frame.width(), std::max(1, title_height)));
+  for (const QRect& r : available) {
+    const Span a = span_of(r);
+    const bool rows_inside = title.top >= a.top && title.bottom <= a.bottom;
     if (rows_inside && horizontal_overlap(title, a) >= std::min(kGripWidth, frame.width())) return stored;
   }
-  const QRect whole(stored, frame);
+  const Span whole = span_of(stored, frame);
   const QRect* nearest = &available.front();
-  int best = INT_MAX;
-  for (const QRect& a : available) {
-    const int d = gap(whole, a);
+  std::int64_t best = INT64_MAX;
+  for (const QRect& r : available) {
+    const std::int64_t d = gap(whole, span_of(r));
     if (d < best) {
       best = d;
-      nearest = &a;
+      nearest = &r;
     }
   }
-  const QRect& a = *nearest;
-  const int x = std::max(a.left(), std::min(stored.x(), a.left() + a.width() - frame.width()));
-  const int y = std::max(a.top(), std::min(stored.y(), a.top() + a.height() - frame.height()));
-  return {x, y};
+  const Span a = span_of(*nearest);
+  const std::int64_t x = std::max(a.left, std::min<std::int64_t>(stored.x(), a.right + 1 - frame.width()));
+  const std::int64_t y = std::max(a.top, std::min<std::int64_t>(stored.y(), a.bottom + 1 - frame.height()));
+  return {static_cast<int>(x), static_cast<int>(y)};
 }
 
 QMargins expected_frame_margins(const QWidget* w) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
+
+#include <thread>
 
 #include "app/file_handover.h"
 #include "runtime_folder.h"
@@ -67,6 +72,36 @@ TEST_F(FileHandover, AProgramStartedWithAFileListensForTheNextOne) {
   EXPECT_EQ(program.state(), QProcess::Running);
   program.kill();
   program.waitForFinished(5000);
+}
+
+// A path goes as its length and its bytes: a newline or 60 000 characters arrive whole. A socket
+// file that is not this user's gets no path at all.
+TEST_F(FileHandover, AnyPathArrivesWholeAndOnlyThroughThisUsersSocket) {
+  SingleInstance running;
+  ASSERT_TRUE(running.acquire());
+  QStringList received;
+  FileReceiver receiver(handover_socket(), [&](const QString& f) { received << f; });
+  ASSERT_TRUE(receiver.listening());
+  const QStringList paths{QStringLiteral("/tmp/two\nlines.t12"),
+                          QStringLiteral("/") + QString(60000, QLatin1Char('x')) + QStringLiteral(".t12")};
+  for (const QString& path : paths) {
+    bool taken = false;
+    std::thread sender([&] { taken = hand_over_file(handover_socket(), path); });
+    const qsizetype before = received.size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() > before; }, 5000));
+    sender.join();
+    EXPECT_TRUE(taken);
+  }
+  EXPECT_EQ(received, paths);
+
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the socket to another user";
+  ASSERT_EQ(::chown(QFile::encodeName(handover_socket()).constData(), 65534, 65534), 0);
+  bool taken = true;
+  std::thread sender([&] { taken = hand_over_file(handover_socket(), QStringLiteral("/secret.t12"), 500); });
+  QTest::qWait(700);
+  sender.join();
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(received, paths) << "nothing reached the running copy";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "blok/layout.h"
 #include "blok/subtone.h"
 #include "files/csv.h"
+#include "temp_dir.h"
 
 namespace tirel {
 namespace {
@@ -107,6 +108,30 @@ TEST(CsvSpreadsheet, BadCellsOfARowAreListedLeftToRightAndFlagsSayWhatTheyAccept
                 "строка 2, столбец 5: субтон «68.0» не из таблиц: нужно off, тон CTCSS от 67.0 до 254.1 или код DCS "
                 "вида D023N / D023I",
                 "строка 2, столбец 8: «perhaps» — нужно on или off (можно 1 или 0)"}));
+}
+
+// "Unicode text" as spreadsheets offer it is UTF-16: told as such, not read as Windows-1251.
+TEST(CsvSpreadsheet, AUtf16FileIsRecognisedAndRefused) {
+  test::TempDir dir;
+  std::string le, be;
+  for (char c : std::string("No,Channel\r\n1,no\r\n")) {
+    le += std::string{c, '\0'};
+    be += std::string{'\0', c};
+  }
+  const std::pair<const char*, std::string> files[] = {
+      {"le_bom.csv", "\xFF\xFE" + le}, {"be_bom.csv", "\xFE\xFF" + be}, {"le.csv", le}, {"be.csv", be}};
+  for (const auto& [name, bytes] : files) {
+    test::write_bytes(dir / name, bytes);
+    std::string text = "kept";
+    const FileResult r = load_csv_file(dir / name, text);
+    EXPECT_FALSE(r.ok) << name;
+    EXPECT_EQ(r.error, "Файл CSV записан в кодировке UTF-16, а читаются UTF-8 и Windows-1251: сохраните его в одной "
+                       "из них: " + (dir / name).string());
+    EXPECT_EQ(text, "kept");
+  }
+  test::write_bytes(dir / "plain.csv", kHeader1251);
+  std::string text;
+  EXPECT_TRUE(load_csv_file(dir / "plain.csv", text).ok);
 }
 
 }  // namespace

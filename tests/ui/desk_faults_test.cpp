@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "files/atomic_write.h"
+#include "prompt/prompter.h"
 #include "prompt/window_place.h"
 #include "window_fixture.h"
 
@@ -94,6 +95,25 @@ TEST(WindowPlace, UnreachablePositionsComeWhollyOntoTheNearestScreen) {
       << "title bar under the second screen's panel";
   EXPECT_EQ(reachable_frame_position({-630, 10}, kFrame, 24, kTwoScreens), QPoint(0, 10))
       << "only 10 pixels of the title bar left to grab";
+  // Hand-edited numbers at the ends of the range: the far edge must not wrap round.
+  EXPECT_EQ(reachable_frame_position({2147483647, 2147483647}, kFrame, 24, kTwoScreens), QPoint(2560, 474));
+  EXPECT_EQ(reachable_frame_position({2147483647, 10}, kFrame, 24, kTwoScreens), QPoint(2560, 10));
+  EXPECT_EQ(reachable_frame_position({-2147483647 - 1, -2147483647 - 1}, kFrame, 24, kTwoScreens), QPoint(0, 0));
+  EXPECT_EQ(reachable_frame_position({2147483000, 300}, QSize(2147483647, 520), 24, kTwoScreens).y(), 300);
+}
+
+// A path tens of kilobytes long keeps its ends around "…": the box stays the size of a screen.
+TEST(MessageText, LongPathsAndLinesAreShortenedInTheMiddle) {
+  const QString path = QStringLiteral("/") + QString(200, QLatin1Char('a')) + QStringLiteral(".t12");
+  EXPECT_EQ(bounded_text(QStringLiteral("Не удалось открыть файл параметров\r") + path + QStringLiteral("\r\rФайл не найден")),
+            QStringLiteral("Не удалось открыть файл параметров\n/") + QString(58, QLatin1Char('a')) + QChar(0x2026) +
+                QString(55, QLatin1Char('a')) + QStringLiteral(".t12\n\nФайл не найден"));
+  const QString huge = bounded_text(QStringLiteral("/home/") + QString(60000, QLatin1Char('b')) + QStringLiteral(" x") +
+                                    QString(3000, QLatin1Char(' ')) + QStringLiteral("y"));
+  EXPECT_LE(huge.size(), 1000);
+  EXPECT_TRUE(huge.startsWith(QStringLiteral("/home/bbb")));
+  EXPECT_TRUE(huge.endsWith(QStringLiteral(" y")));
+  EXPECT_EQ(bounded_text(QStringLiteral("Короткий текст\rв две строки")), QStringLiteral("Короткий текст\nв две строки"));
 }
 
 TEST_F(DeskFaults, PreviewSizedWindowFitsTheAvailableAreaWithItsFrame) {
