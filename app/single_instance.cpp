@@ -34,7 +34,8 @@ SingleInstance::~SingleInstance() {
 QString SingleInstance::private_folder(QString* problem) {
 #ifdef Q_OS_WIN
   (void)problem;
-  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return runtime.isEmpty() ? QDir::tempPath() : runtime;
 #else
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;

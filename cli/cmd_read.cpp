@@ -31,7 +31,7 @@ int cmd_read(Invocation& inv) {
 
   // What the program holds after the same read, started afresh.
   Blok b = new_blok(kStartupBand);
-  apply_read(rb, b);
+  take_read(rb, b);
   const FileResult saved = save_param_file(path_from_text(p.options.at("--output")), b);
   if (!saved.ok) return fail(inv, saved.error, kExitFailed);
   inv.out << link_text::kReadDone.text << '\n';

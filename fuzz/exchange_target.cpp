@@ -125,8 +125,6 @@ void check_read(FeedPort& port, VirtualWaits& waits, const VirtualClock& clock, 
       const std::size_t at = static_cast<std::size_t>(record_offset(rec) + i);
       std::uint8_t want = p ? feed[start + static_cast<std::size_t>((*p - 1) * kRecordSize + i)] : before[at];
       if (at == static_cast<std::size_t>(layout::kTimeoutTimer) && want == 0xFF) want = 0;
-      // The set takes the band the radio announced, when it is one of the list.
-      if (at == static_cast<std::size_t>(layout::kBandCode) && feed[start - 2] < 6) want = feed[start - 2];
       CHECK(b[at] == want);
     }
   }

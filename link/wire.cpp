@@ -64,8 +64,10 @@ void apply_read(const ReadBuffer& rb, Blok& b) {
     std::copy(from, from + kRecordSize, b.begin() + record_offset(*r));
   }
   b[layout::kTimeoutTimer] = wire::timer_byte_from_radio(b[layout::kTimeoutTimer]);
-  // The radio's answer names the band it works in; its memory may say otherwise. The set takes
-  // the announced band, as the band list does, so that the next write into it is not refused.
+}
+
+void take_read(const ReadBuffer& rb, Blok& b) {
+  apply_read(rb, b);
   if (const auto band = answered_band(rb)) b[layout::kBandCode] = static_cast<std::uint8_t>(*band);
 }
 

@@ -64,9 +64,14 @@ struct ReadBuffer {
 };
 
 // Copies positions 1..32, 33, 34 and 57 into blok records 1..32, 65, 66 and 124 (whole
-// records, headers included), turns the radio's 0xFF timer byte into 0 and, when the radio
-// announced a band of the list, makes that the set's band code.
+// records, headers included) and turns the radio's 0xFF timer byte into 0: the radio's memory.
 void apply_read(const ReadBuffer& rb, Blok& b);
+
+// A read taken as the user's set (the window's, the command line's file): the radio's memory,
+// with the band the radio announced as the set's band when it is one of the list. A memory may
+// hold another band than the radio works in; the band list follows the announcement, and the
+// set with it, so that the next write into the same radio is not refused.
+void take_read(const ReadBuffer& rb, Blok& b);
 
 // The band list entry the radio's answer names, if its band code is 0..5.
 std::optional<int> answered_band(const ReadBuffer& rb);

@@ -9,7 +9,7 @@ void TForm1::N12Click() {
   if (!radio_) return;
   edit_step(QString::fromUtf8(tirel::text::kStepRead), [&] {
     radio_->read([this](const tirel::ReadBuffer& rb) {
-      tirel::apply_read(rb, blok_);
+      tirel::take_read(rb, blok_);
       // The radio's set is no longer the file that was open: Save must ask for a name.
       name_set({QString(), tirel::SetName::Origin::radio});
       if (const auto band = tirel::answered_band(rb))

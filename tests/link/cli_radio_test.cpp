@@ -152,5 +152,20 @@ TEST(CliRadio, OnlyTheLayoutsRecordsGoOnTheWire) {
   EXPECT_TRUE(quiet.records().empty());
 }
 
+// A radio whose memory holds another band than it announces: the file read from it has the
+// announced band, as the window's band list does, and writes back into the same radio.
+TEST(CliRadio, AReadFollowsTheBandTheRadioAnnounces) {
+  QTemporaryDir dir;
+  SimRadio sim({"--memory", SimRadio::memory_file(dir, test::patterned_blok(2, 8)), "--band", "3"});
+  const QString out = dir.filePath("read.t12");
+  CliRun r = cli({"read", "--port", sim.path(), "-o", out});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  const QByteArray saved = file_bytes(out);
+  ASSERT_EQ(saved.size(), kBlokSize);
+  EXPECT_EQ(saved.mid(1476, 5), QByteArray("\x57\x03\xD8\x08\x03", 5));
+  CliRun w = cli({"write", "--port", sim.path(), out});
+  EXPECT_EQ(w.code, 0) << w.err.toStdString();
+}
+
 }  // namespace
 }  // namespace tirel
