@@ -10,6 +10,7 @@
 #include "blok/layout.h"
 #include "blok/subtone.h"
 #include "files/csv.h"
+#include "files/path_text.h"
 #include "temp_dir.h"
 
 namespace tirel {
@@ -126,7 +127,7 @@ TEST(CsvSpreadsheet, AUtf16FileIsRecognisedAndRefused) {
     const FileResult r = load_csv_file(dir / name, text);
     EXPECT_FALSE(r.ok) << name;
     EXPECT_EQ(r.error, "Файл CSV записан в кодировке UTF-16, а читаются UTF-8 и Windows-1251: сохраните его в одной "
-                       "из них: " + (dir / name).string());
+                       "из них: " + path_text(dir / name));
     EXPECT_EQ(text, "kept");
   }
   test::write_bytes(dir / "plain.csv", kHeader1251);

@@ -153,7 +153,7 @@ TEST(ParamFile, DamagedFilesAreRefusedNamingTheFirstBadRecordOrTheBandCode) {
     Blok b = new_blok(2);
     const FileResult r = load_param_file(c.path, b);
     EXPECT_FALSE(r.ok) << c.path;
-    EXPECT_EQ(r.error, c.error + c.path.string());
+    EXPECT_EQ(r.error, c.error + path_text(c.path));
     EXPECT_EQ(b, new_blok(2)) << c.path;
   }
   std::string five = as_bytes(patterned());

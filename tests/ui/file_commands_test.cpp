@@ -112,9 +112,9 @@ TEST_F(FileCommands, OpenCancelledKeepsTheSetButForgetsTheFileName) {
 // once with what is wrong, and the window keeps what it had.
 TEST_F(FileCommands, DamagedSetsAndSpecialFilesAreRefusedAndChangeNothing) {
   TForm1& w = open_window();
-  w.blok()[779] = 0x30;
-  w.select_band(4);
-  w.print_wind_blok();
+  prompter.open_names = {write_set(QStringLiteral("good.t12"), 4, 0x30)};
+  w.N3Click();
+  ASSERT_EQ(w.ComboBox1->currentIndex(), 4);
   Blok band = new_blok(2);
   band[layout::kBandCode] = 9;
   ASSERT_TRUE(write_file(path("Save/band.t12"), blok_bytes(band)));
