@@ -3,7 +3,9 @@
 #include "qstring_print.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <sys/stat.h>
 #include <QMenuBar>
 
 #include "blok/default_blok.h"
@@ -50,6 +52,23 @@ TEST_F(OpenFromOutside, AFileHandedOverOpensAsOpenWouldAfterTheSaveQuestion) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.messages.size() == 2u; }, 3000));
   EXPECT_TRUE(prompter.messages[1].text.startsWith(QString::fromUtf8("Не удалось открыть файл параметров")));
   EXPECT_EQ(w.current_file_name(), file);
+}
+
+// "tirel12 s.t12" with s.t12 a FIFO: told within a second, nothing waits for a writer.
+TEST_F(OpenFromOutside, AFifoNamedFromOutsideIsRefusedWithinASecond) {
+  TForm1& w = *window;
+  const QString fifo = path(QStringLiteral("Save/s.t12"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const Blok before = w.blok();
+  QElapsedTimer clock;
+  clock.start();
+  w.open_from_outside(fifo);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.messages.size() == 1u; }, 1000));
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(prompter.messages[0].text, QString::fromUtf8("Не удалось открыть файл параметров\r") + fifo +
+                                           QString::fromUtf8("\r\rУказан канал (FIFO), а не файл: ") + fifo);
+  EXPECT_EQ(w.blok(), before);
+  EXPECT_TRUE(w.current_file_name().isEmpty());
 }
 
 TEST_F(OpenFromOutside, AFileHandedOverWaitsForAnOpenDialog) {
