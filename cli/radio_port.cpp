@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <filesystem>
 #include <ostream>
 
 #include <unistd.h>
 
+#include "files/config_ini.h"
 #include "link/port_names.h"
 #include "link/texts.h"
 #include "link/waits.h"
@@ -57,6 +59,12 @@ std::optional<QString> port_device_argument(Invocation& inv, const ParsedArgs& p
   static const QRegularExpression com(QStringLiteral("^COM([0-9]{1,3})$"), QRegularExpression::CaseInsensitiveOption);
   if (const auto m = com.match(port); m.hasMatch()) {
     const int n = m.captured(1).toInt();
+    const std::filesystem::path config = std::filesystem::current_path() / "config.ini";
+    std::error_code ec;
+    std::string bytes;
+    if (std::filesystem::symlink_status(config, ec).type() != std::filesystem::file_type::not_found)
+      if (const FileResult r = read_config_bytes(config, bytes); !r.ok)
+        inv.err << text::kToolPrefix << text::fill(text::kConfigIgnored, {r.error}) << '\n';
     const QString device = port_device_from_config(n, QDir::currentPath());
     if (device.isEmpty()) {
       fail(inv, text::fill(text::kNoSuchPort, {port.toStdString()}), kExitUsage);

@@ -74,6 +74,8 @@ inline constexpr const char* kNoPdf = "Не указан файл PDF (--pdf Ф�
 inline constexpr const char* kTwoFiles = "Нужны два файла параметров: diff A.t12 B.t12";
 inline constexpr const char* kNoPort = "Не указан порт: --port /dev/ttyUSB0 или --port COM1";
 inline constexpr const char* kNoSuchPort = "Нет порта «%1»";
+// config.ini is there but not read (a FIFO, a file past 1 MB): its [Ports] do not count.
+inline constexpr const char* kConfigIgnored = "предупреждение: %1 — раздел [Ports] не учтён";
 
 // Files and streams.
 inline constexpr const char* kOutputIsInput =

@@ -99,6 +99,11 @@ TEST(CliFiles, FifoSocketDeviceAndFolderAreRefusedWithinASecond) {
   const CliRun r = timed_cli(dir, {"write", "--port", "COM99", (dir / "good.t12").string()}, seconds);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_LT(seconds, 1.0);
+  EXPECT_EQ(r.err.rfind("tirel12-cli: предупреждение: Указан канал (FIFO), а не файл: " + (dir / "config.ini").string() +
+                            " — раздел [Ports] не учтён\n",
+                        0),
+            0u)
+      << r.err;
 }
 
 TEST(CliFiles, ShowMarksFrequenciesOutsideTheSetsBand) {
