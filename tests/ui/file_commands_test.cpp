@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
+#include <QColor>
+#include <QTableWidget>
+
 #include "blok/default_blok.h"
+#include "blok/frequency.h"
 #include "blok/layout.h"
 #include "window_fixture.h"
 
@@ -142,6 +146,34 @@ TEST_F(FileCommands, DamagedSetsAndSpecialFilesAreRefusedAndChangeNothing) {
                                              QStringLiteral("\r\r") + cause + QStringLiteral(": ") + name);
     expect_same(before);
   }
+}
+
+// A set from elsewhere may hold frequencies its band does not: it opens, and the table shows
+// those frequencies in red with a tip naming the band.
+TEST_F(FileCommands, FrequenciesOutsideTheBandAreShownInRed) {
+  TForm1& w = open_window();
+  Blok b = new_blok(1);
+  ASSERT_TRUE(store_exact_frq(b, 2, Dir::rx, 440000000));
+  ASSERT_TRUE(store_exact_frq(b, 6, Dir::tx, 100000000));
+  ASSERT_TRUE(write_file(path("Save/odd.t12"), blok_bytes(b)));
+  prompter.open_names = {path("Save/odd.t12")};
+  w.N3Click();
+  ASSERT_EQ(w.blok(), b);
+  for (int n = 1; n <= 16; ++n)
+    for (int column : {1, 3}) {
+      const QTableWidgetItem* item = w.StringGrid101->item(n - 1, column);
+      const bool outside = (n == 2 && column == 1) || (n == 6 && column == 3);
+      EXPECT_EQ(item->data(Qt::ForegroundRole), outside ? QVariant(QColor(Qt::red)) : QVariant()) << n << " " << column;
+      EXPECT_EQ(item->toolTip(), outside ? QStringLiteral("Частота вне диапазона радиостанции 146МГц - 174МГц (Р17)")
+                                         : QString())
+          << n << " " << column;
+    }
+  EXPECT_EQ(w.StringGrid101->item(1, 1)->text(), QStringLiteral("  440,000000"));
+
+  prompter.open_names = {write_set(QStringLiteral("plain.t12"), 1)};
+  w.N3Click();
+  EXPECT_EQ(w.StringGrid101->item(1, 1)->data(Qt::ForegroundRole), QVariant()) << "the mark goes with the frequency";
+  EXPECT_TRUE(w.StringGrid101->item(5, 3)->toolTip().isEmpty());
 }
 
 TEST_F(FileCommands, FailedOpensChangeNothingAndNameTheCause) {
