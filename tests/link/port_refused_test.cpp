@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QProcess>
 
+#include "blok/default_blok.h"
 #include "scripted_prompter.h"
 #include "sim_radio.h"
 #include "ui/radio_link.h"
@@ -38,7 +39,7 @@ TEST(PortRefused, WindowWarningKeepsItsTextAndNamesTheDeviceAndTheCure) {
   std::uint8_t stop = 0;
   RadioLink link(&main, mode, index, stop);
   link.resolve_port = [&](int) { return radio.sim.path(); };
-  EXPECT_FALSE(link.write(Blok{}));
+  EXPECT_FALSE(link.write(new_blok(1)));  // a whole set: only the port is in the way
   ASSERT_GE(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Предупреждение"));
   EXPECT_EQ(prompts.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
@@ -58,7 +59,7 @@ TEST(PortRefused, AMissingDeviceIsToldAsNotFound) {
   std::uint8_t stop = 0;
   RadioLink link(&main, mode, index, stop);
   link.resolve_port = [](int) { return QStringLiteral("/dev/tirel-missing-2"); };
-  EXPECT_FALSE(link.write(Blok{}));
+  EXPECT_FALSE(link.write(new_blok(1)));  // a whole set: only the port is in the way
   ASSERT_GE(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Не удается открыть порт COM2 (/dev/tirel-missing-2).\r"
                                                      "Устройство /dev/tirel-missing-2 не найдено: подключите кабель "
