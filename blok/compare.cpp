@@ -4,6 +4,7 @@
 
 #include "blok/bands.h"
 #include "blok/channel.h"
+#include "blok/channel_columns.h"
 #include "blok/frequency.h"
 #include "blok/layout.h"
 #include "blok/settings.h"
@@ -12,17 +13,11 @@
 
 namespace tirel {
 
-using layout::ChannelFlag;
 using namespace blok_text;
 
 namespace {
 
 constexpr std::size_t kHiddenShown = 12;
-
-std::string trimmed(std::string s) {
-  const auto first = s.find_first_not_of(' ');
-  return first == std::string::npos ? std::string{} : s.substr(first);
-}
 
 class Comparer {
  public:
@@ -30,7 +25,7 @@ class Comparer {
 
   // Records a line when the texts differ and counts the fields' bits (of channel n) as accounted for.
   void field(const std::string& what, const std::string& ta, const std::string& tb,
-             std::initializer_list<layout::Field> fields, int n = 1) {
+             const std::vector<layout::Field>& fields, int n = 1) {
     if (ta == tb) return;
     lines_.push_back(what + " " + ta + kDiffArrow + tb);
     for (const layout::Field f : fields)
@@ -54,20 +49,6 @@ class Comparer {
   std::array<std::uint8_t, kBlokSize> explained_{};
 };
 
-const char* yes_no(bool v) { return v ? kDiffYes : kDiffNo; }
-
-std::string flag_text(const Channel& c, ChannelFlag f) {
-  switch (f) {
-    case ChannelFlag::on: return yes_no(c.off);
-    case ChannelFlag::tx_enabled: return yes_no(c.tx_inhibit);
-    case ChannelFlag::narrow: return trimmed(c.narrow ? kNarrowText : kWideText);
-    case ChannelFlag::scan_skip: return trimmed(c.scan ? kOnText : kOffText);
-    case ChannelFlag::shift: return trimmed(c.shift ? kOnText : kOffText);
-    case ChannelFlag::busy_lock: return trimmed(c.busy_lock ? kOnText : kOffText);
-  }
-  return {};
-}
-
 std::string setting_shown(const Blok& b, const Setting& s) {
   std::string text = setting_text(b, s);
   if (!text.empty()) return text;
@@ -86,32 +67,16 @@ Comparison compare_bloks(const Blok& a, const Blok& b, std::string_view sep) {
   Comparer cmp(a, b);
   cmp.field(kDiffBand, band_name(band_code(a)), band_name(band_code(b)), {layout::Field::band_code});
 
-  struct FlagColumn {
-    ChannelFlag flag;
-    const char* name;
-  };
-  constexpr FlagColumn kFlagsBefore[] = {{ChannelFlag::on, kDiffChannelOff},
-                                         {ChannelFlag::tx_enabled, kDiffTxInhibit}};
-  constexpr FlagColumn kFlagsAfter[] = {{ChannelFlag::shift, kDiffShift},
-                                        {ChannelFlag::narrow, kDiffWidth},
-                                        {ChannelFlag::scan_skip, kDiffScan},
-                                        {ChannelFlag::busy_lock, kDiffBusyLock}};
-  auto tone_text = [sep](const SubTone& t) { return trimmed(stone_text(t.type, t.value, sep)); };
   for (int n = 1; n <= kChannelCount; ++n) {
     const std::string ch = diff_channel_text(n);
     const Channel ca = read_channel(a, n);
     const Channel cb = read_channel(b, n);
-    for (const auto& f : kFlagsBefore)
-      cmp.field(ch + f.name, flag_text(ca, f.flag), flag_text(cb, f.flag), {layout::flag_field(f.flag)}, n);
-    for (const Dir d : {Dir::rx, Dir::tx}) {
-      const char* dir = d == Dir::rx ? kDiffRx : kDiffTx;
-      cmp.field(ch + kDiffFrequency + dir, trimmed(frq_text(ca.frequency(d).hz)), trimmed(frq_text(cb.frequency(d).hz)),
-                {layout::step_count_field(d), layout::step_flag_field(d)}, n);
-      cmp.field(ch + kDiffTone + dir, tone_text(ca.tone(d)), tone_text(cb.tone(d)),
-                {layout::tone_type_field(d), layout::tone_value_field(d)}, n);
+    for (const ChannelColumn& c : kChannelColumns) {
+      if (c.kind == ColumnKind::number) continue;
+      std::string what = ch + c.diff_name;
+      if (c.kind != ColumnKind::flag) what += c.dir == Dir::rx ? kDiffRx : kDiffTx;
+      cmp.field(what, diff_text(c, ca, sep), diff_text(c, cb, sep), column_fields(c), n);
     }
-    for (const auto& f : kFlagsAfter)
-      cmp.field(ch + f.name, flag_text(ca, f.flag), flag_text(cb, f.flag), {layout::flag_field(f.flag)}, n);
   }
 
   for (const Setting& s : settings())

@@ -1,26 +1,32 @@
 #include "blok/report_params.h"
 
+#include "blok/channel_columns.h"
 #include "blok/settings.h"
 
 namespace tirel {
 namespace {
 
-constexpr const char* kChannelStems[] = {"f_rx", "st_rx", "f_tx", "st_tx", "pow", "band", "skan", "busy"};
+// The sheet's named values besides the channels and the settings: model, frq, po.
+constexpr std::size_t kHeadParams = 3;
 
 }  // namespace
 
 ReportParams report_params(const WindowView& view) {
   ReportParams p;
-  p.reserve(173);
+  p.reserve(kHeadParams + kChannelCount * kSheetColumnCount + settings().size());
   p.emplace_back("model", blok_text::kModelName);
   p.emplace_back("frq", band_text(view));
   p.emplace_back("po", blok_text::kSheetProgramLine);
   for (int n = 1; n <= kChannelCount; ++n) {
     const ChannelRow& row = view.rows[static_cast<std::size_t>(n - 1)];
     const std::string num = std::to_string(n);
-    p.emplace_back("no_kan" + num, row.off_ticked ? blok_text::kSheetTick : "");
-    p.emplace_back("no_tx" + num, row.inhibit_ticked ? blok_text::kSheetTick : "");
-    for (std::size_t c = 0; c < 8; ++c) p.emplace_back(kChannelStems[c] + num, row.cells[c]);
+    for (const ChannelColumn& c : kChannelColumns) {
+      if (!c.sheet_stem) continue;
+      if (c.edit == ColumnEdit::box)
+        p.emplace_back(c.sheet_stem + num, row.ticked(c.id) ? blok_text::kSheetTick : "");
+      else
+        p.emplace_back(c.sheet_stem + num, row.cell(c));
+    }
   }
   // The sheet lists the settings in the page's order: osn1, osn5, osn6, osn7, osn13, osn8 .. osn12.
   for (int k = 0; k < static_cast<int>(settings().size()); ++k)

@@ -1,5 +1,5 @@
 #pragma once
-// The 173 named texts the parameter sheet prints, taken from what the window shows.
+// The named texts the parameter sheet prints, taken from what the window shows.
 #include <string>
 #include <utility>
 #include <vector>

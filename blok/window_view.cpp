@@ -14,7 +14,6 @@ namespace tirel {
 std::string channel_number_text(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
 void refresh_view(WindowView& view, const Blok& b, std::string_view sep) {
-  using blok_text::kNarrowText, blok_text::kOffText, blok_text::kOnText, blok_text::kWideText;
   for (int n = 1; n <= kChannelCount; ++n) {
     ChannelRow& row = view.rows[static_cast<std::size_t>(n - 1)];
     const Channel ch = read_channel(b, n);
@@ -25,19 +24,13 @@ void refresh_view(WindowView& view, const Blok& b, std::string_view sep) {
       row.cells.fill({});
       continue;
     }
-    row.cells[0] = frq_text(ch.rx.hz);
-    row.cells[1] = stone_text(ch.rx_tone.type, ch.rx_tone.value, sep);
-    const bool tx = !ch.tx_inhibit;
     row.inhibit_ticked = ch.tx_inhibit;
-    row.cells[2] = tx ? frq_text(ch.tx.hz) : "";
-    row.cells[3] = tx ? stone_text(ch.tx_tone.type, ch.tx_tone.value, sep) : "";
-    row.cells[7] = tx ? (ch.busy_lock ? kOnText : kOffText) : "";
-    row.cells[4] = ch.shift ? kOnText : kOffText;
-    row.cells[5] = ch.narrow ? kNarrowText : kWideText;
-    row.cells[6] = ch.scan ? kOnText : kOffText;
+    for (const ChannelColumn& c : kChannelColumns)
+      if (in_grid(c) && c.kind != ColumnKind::number)
+        row.cell(c) = c.needs_tx && ch.tx_inhibit ? std::string{} : window_text(c, ch, n, sep);
     if (const auto limits = band_limits(band_code(b))) {
       auto outside = [&](std::int64_t hz) { return hz < limits->lower || hz > limits->upper; };
-      row.out_of_band = {outside(ch.rx.hz), tx && outside(ch.tx.hz)};
+      row.out_of_band = {outside(ch.rx.hz), !ch.tx_inhibit && outside(ch.tx.hz)};
     }
   }
   for (std::size_t k = 0; k < settings().size(); ++k) view.setting_index[k] = setting_index(b, settings()[k]);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "blok/blok.h"
+#include "blok/channel_columns.h"
 
 namespace tirel {
 
@@ -14,13 +15,19 @@ namespace tirel {
 std::string channel_number_text(int n);
 
 struct ChannelRow {
-  std::array<std::string, 8> cells;  // table columns 1..8
+  std::array<std::string, kGridColumnCount - 1> cells;  // table columns 1.. after the number
   bool off_ticked = true;            // "Канал выключен"; all boxes start ticked
   bool inhibit_ticked = true;        // "Запрет передачи"
   bool inhibit_enabled = true;       // greyed while the channel is off
   // A shown frequency (receive, transmit) outside the set's band: a file from elsewhere can hold
   // one, and the radio would not tune to it.
   std::array<bool, 2> out_of_band{};
+
+  // The box of a box column.
+  bool ticked(ColumnId box) const { return box == ColumnId::channel_off ? off_ticked : inhibit_ticked; }
+  // The text of a grid column other than the number.
+  const std::string& cell(const ChannelColumn& c) const { return cells[static_cast<std::size_t>(grid_index(c.id) - 1)]; }
+  std::string& cell(const ChannelColumn& c) { return cells[static_cast<std::size_t>(grid_index(c.id) - 1)]; }
 };
 
 struct WindowView {

@@ -1,4 +1,4 @@
-// tirel12-cli params: the parameter sheet's 173 named values, one "name<TAB>value" a line.
+// tirel12-cli params: the parameter sheet's named values, one "name<TAB>value" a line.
 #include "blok/report_params.h"
 #include "blok/window_view.h"
 #include "cli/commands.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "blok/channel_columns.h"
 #include "blok/settings.h"
 #include "blok/texts.h"
 #include "blok/window_view.h"
@@ -24,21 +25,27 @@ std::string pad_left(const std::string& s, std::size_t width) {
 }
 
 void print_channels(std::ostream& out, const WindowView& view) {
-  std::vector<std::array<std::string, 11>> rows;
+  using Cells = std::array<std::string, kChannelColumns.size()>;
+  std::vector<Cells> rows;
   for (int n = 1; n <= kChannelCount; ++n) {
     const ChannelRow& r = view.rows[static_cast<std::size_t>(n - 1)];
-    std::array<std::string, 11> row;
-    row[0] = channel_number_text(n);
-    row[1] = r.off_ticked ? "V" : "";
-    row[2] = r.inhibit_ticked ? "V" : "";
-    for (std::size_t c = 0; c < r.cells.size(); ++c) row[c + 3] = r.cells[c];
-    if (r.out_of_band[0]) row[3] += text::kShowOutOfBandMark;
-    if (r.out_of_band[1]) row[5] += text::kShowOutOfBandMark;
+    Cells row;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const ChannelColumn& col = kChannelColumns[c];
+      if (col.kind == ColumnKind::number)
+        row[c] = channel_number_text(n);
+      else if (col.edit == ColumnEdit::box)
+        row[c] = r.ticked(col.id) ? blok_text::kSheetTick : "";
+      else
+        row[c] = r.cell(col);
+      if (col.kind == ColumnKind::frequency && r.out_of_band[static_cast<std::size_t>(col.dir)])
+        row[c] += text::kShowOutOfBandMark;
+    }
     rows.push_back(row);
   }
-  std::array<std::size_t, 11> width{};
+  std::array<std::size_t, kChannelColumns.size()> width{};
   for (std::size_t c = 0; c < width.size(); ++c) {
-    width[c] = text_width(text::kShowHeadings[c]);
+    width[c] = text_width(kChannelColumns[c].show_heading);
     for (const auto& row : rows) width[c] = std::max(width[c], text_width(row[c]));
   }
   auto print_row = [&](const auto& cells) {
@@ -47,8 +54,8 @@ void print_channels(std::ostream& out, const WindowView& view) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out << line << '\n';
   };
-  std::array<std::string, 11> heading;
-  for (std::size_t c = 0; c < heading.size(); ++c) heading[c] = text::kShowHeadings[c];
+  Cells heading;
+  for (std::size_t c = 0; c < heading.size(); ++c) heading[c] = kChannelColumns[c].show_heading;
   print_row(heading);
   for (const auto& row : rows) print_row(row);
 }

@@ -100,11 +100,7 @@ inline constexpr const char* kChirpImported = "Строк CHIRP внесено: 
 inline constexpr const char* kChannelsSwitchedOff = "; выключены каналы %1";
 inline constexpr const char* kWritten = "; записан «%1»";
 
-// show.
-// The window's column headings, shortened where they would make the table too wide.
-inline constexpr std::array<const char*, 11> kShowHeadings{
-    "№",          "Канал выкл.", "Запрет ПРД", "Частота ПРМ (МГц)", "Субтон ПРМ", "Частота ПРД (МГц)",
-    "Субтон ПРД", "Сдвиг частоты", "Ширина канала", "Сканирование", "Запрет ПРД на занятом"};
+// show (its column headings stand with the channel table's columns).
 inline constexpr const char* kShowFile = "Файл: ";
 inline constexpr const char* kShowModel = "Модель: ";
 inline constexpr const char* kShowBand = "Частотный диапазон: ";

@@ -7,6 +7,7 @@
 
 #include "blok/bands.h"
 #include "blok/channel.h"
+#include "blok/channel_columns.h"
 #include "blok/frequency.h"
 #include "blok/layout.h"
 #include "blok/texts.h"
@@ -21,20 +22,30 @@ namespace tirel {
 
 namespace {
 
-// The columns in the order of the window's table, with its check boxes first.
-enum Column { kChannel, kOff, kInhibit, kRxFreq, kRxTone, kTxFreq, kTxTone, kShift, kWidth, kScan, kBusy, kColumns };
-static_assert(kColumns == kCsvColumnCount);
+constexpr int kColumns = static_cast<int>(kCsvColumnCount);
 
-constexpr std::array<const char*, kColumns> kHeadings{
-    blok_text::kHeadNumber, blok_text::kHeadChannelOff, blok_text::kHeadTxInhibit, blok_text::kHeadRxFrq,
-    blok_text::kHeadRxTone, blok_text::kHeadTxFrq,      blok_text::kHeadTxTone,    blok_text::kHeadShift,
-    blok_text::kHeadWidth,  blok_text::kHeadScan,       blok_text::kHeadBusyLock};
+const char* heading(int c) { return kChannelColumns[static_cast<std::size_t>(c)].heading; }
 
 // After this many the list stops: the file is plainly not what was meant.
 constexpr std::size_t kMaxErrors = 100;
 
-const char* yes_no(bool v) { return v ? "yes" : "no"; }
-const char* on_off(bool v) { return v ? "on" : "off"; }
+// A flag as our file spells it, and how a cell of that spelling reads and is asked for.
+struct FlagWords {
+  const char* on;
+  const char* off;
+  std::optional<bool> (*parse)(std::string_view);
+  const char* expected;
+};
+
+FlagWords flag_words(CsvWords w) {
+  switch (w) {
+    case CsvWords::yes_no: return {"yes", "no", csv::parse_yes_no, files_text::kCsvYesNo};
+    case CsvWords::width: return {"12.5", "25", csv::parse_narrow, files_text::kCsvWidth};
+    case CsvWords::on_off:
+    case CsvWords::none: break;
+  }
+  return {"on", "off", csv::parse_on_off, files_text::kCsvOnOff};
+}
 
 // A cell as it may be quoted in a message: control characters and broken UTF-8 shown as "?",
 // long texts cut.
@@ -84,10 +95,8 @@ class Importer {
       return;
     }
     for (int c = 0; c < kColumns; ++c)
-      if (row.cells[static_cast<std::size_t>(c)] != kHeadings[static_cast<std::size_t>(c)])
-        error(row.line, c + 1,
-              files_text::csv_heading_text(kHeadings[static_cast<std::size_t>(c)],
-                                           in_quotes(row.cells[static_cast<std::size_t>(c)])));
+      if (row.cells[static_cast<std::size_t>(c)] != heading(c))
+        error(row.line, c + 1, files_text::csv_heading_text(heading(c), in_quotes(row.cells[static_cast<std::size_t>(c)])));
   }
 
   // `into`: the channel the row goes to whatever its number cell says (pasted rows); 0 takes
@@ -114,30 +123,28 @@ class Importer {
 
   void check_cells(const csv::Row& row, int into) {
     cells_ = &row.cells;
-    const std::string& number = cell(kChannel);
+    const std::string& number = cell(0);
     int n = into;
     for (int k = 1; k <= kChannelCount && into == 0; ++k)
       if (number == std::to_string(k)) n = k;
     if (n == 0) {
-      error(line_, kChannel + 1, files_text::csv_channel_number_text(in_quotes(number)));
+      error(line_, 1, files_text::csv_channel_number_text(in_quotes(number)));
       return;
     }
     if (const auto seen = rows_.find(n); seen != rows_.end()) {
-      error(line_, kChannel + 1, files_text::csv_channel_again_text(n, seen->second));
+      error(line_, 1, files_text::csv_channel_again_text(n, seen->second));
       return;
     }
     rows_[n] = line_;
-    using files_text::kCsvOnOff, files_text::kCsvYesNo;
-    flag(n, kOff, &Channel::off, csv::parse_yes_no, kCsvYesNo);
-    flag(n, kInhibit, &Channel::tx_inhibit, csv::parse_yes_no, kCsvYesNo);
-    flag(n, kShift, &Channel::shift, csv::parse_on_off, kCsvOnOff);
-    flag(n, kWidth, &Channel::narrow, csv::parse_narrow, files_text::kCsvWidth);
-    flag(n, kScan, &Channel::scan, csv::parse_on_off, kCsvOnOff);
-    flag(n, kBusy, &Channel::busy_lock, csv::parse_on_off, kCsvOnOff);
-    frequency(n, kRxFreq, Dir::rx);
-    frequency(n, kTxFreq, Dir::tx);
-    tone(n, kRxTone, Dir::rx);
-    tone(n, kTxTone, Dir::tx);
+    // The flags first, then the frequencies, then the sub-tones: the order the editors store them.
+    for (const ColumnKind kind : {ColumnKind::flag, ColumnKind::frequency, ColumnKind::tone})
+      for (int c = 0; c < kColumns; ++c) {
+        const ChannelColumn& col = kChannelColumns[static_cast<std::size_t>(c)];
+        if (col.kind != kind) continue;
+        if (kind == ColumnKind::flag) flag(n, c, col);
+        if (kind == ColumnKind::frequency) frequency(n, c, col.dir);
+        if (kind == ColumnKind::tone) tone(n, c, col.dir);
+      }
   }
 
   void error(int line, int column, std::string message) {
@@ -162,15 +169,15 @@ class Importer {
   const std::string& cell(int c) const { return (*cells_)[static_cast<std::size_t>(c)]; }
 
   // The columns show the flags as the Channel holds them ("Канал выключен" yes = off).
-  void flag(int n, int c, bool Channel::*field, std::optional<bool> (*parse)(std::string_view),
-            const char* expected) {
-    const auto v = parse(cell(c));
+  void flag(int n, int c, const ChannelColumn& col) {
+    const FlagWords words = flag_words(col.csv_words);
+    const auto v = words.parse(cell(c));
     if (!v) {
-      error(line_, c + 1, files_text::csv_cell_expected_text(in_quotes(cell(c)), expected));
+      error(line_, c + 1, files_text::csv_cell_expected_text(in_quotes(cell(c)), words.expected));
       return;
     }
     Channel ch = read_channel(work_, n);
-    ch.*field = *v;
+    ch.*col.flag = *v;
     write_channel(work_, n, ch);
   }
 
@@ -253,24 +260,26 @@ ReadRows read_rows(std::string_view bytes, const Blok& base) {
 
 std::string header_line() {
   std::string out;
-  for (int c = 0; c < kColumns; ++c) out += std::string(c ? "," : "") + kHeadings[static_cast<std::size_t>(c)];
+  for (int c = 0; c < kColumns; ++c) out += std::string(c ? "," : "") + heading(c);
   return out + "\r\n";
 }
 
 std::string channel_line(const Blok& b, int n) {
   const Channel ch = read_channel(b, n);
-  const std::array<std::string, kColumns> cells{
-        std::to_string(n),
-        yes_no(ch.off),
-        yes_no(ch.tx_inhibit),
-        csv::frequency_cell(ch.rx),
-        csv::tone_cell(ch.rx_tone),
-        csv::frequency_cell(ch.tx),
-        csv::tone_cell(ch.tx_tone),
-        on_off(ch.shift),
-        ch.narrow ? "12.5" : "25",
-        on_off(ch.scan),
-        on_off(ch.busy_lock)};
+  std::array<std::string, kCsvColumnCount> cells;
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const ChannelColumn& col = kChannelColumns[c];
+    switch (col.kind) {
+      case ColumnKind::number: cells[c] = std::to_string(n); break;
+      case ColumnKind::flag: {
+        const FlagWords words = flag_words(col.csv_words);
+        cells[c] = ch.*col.flag ? words.on : words.off;
+        break;
+      }
+      case ColumnKind::frequency: cells[c] = csv::frequency_cell(ch.frequency(col.dir)); break;
+      case ColumnKind::tone: cells[c] = csv::tone_cell(ch.tone(col.dir)); break;
+    }
+  }
   std::string out;
   for (int c = 0; c < kColumns; ++c) out += (c ? "," : "") + cells[static_cast<std::size_t>(c)];
   return out + "\r\n";
@@ -322,7 +331,7 @@ CsvImport import_csv_rows(std::string_view bytes, const Blok& base, int first_ch
   bool first = true;
   for (const csv::Row& row : read.rows) {
     if (blank(row)) continue;
-    if (std::exchange(first, false) && !row.cells.empty() && row.cells[0] == kHeadings[kChannel]) {
+    if (std::exchange(first, false) && !row.cells.empty() && row.cells[0] == heading(0)) {
       importer.header(row);
       if (importer.has_errors()) return importer.result();
       continue;

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "blok/blok.h"
+#include "blok/channel_columns.h"
 #include "files/csv_text.h"
 #include "files/file_result.h"
 
 namespace tirel {
 
-// Cells in every row of the channel table's CSV: the number, the two boxes and the eight columns.
-inline constexpr std::size_t kCsvColumnCount = 11;
+// Cells in every row of the channel table's CSV: one for each of the table's columns.
+inline constexpr std::size_t kCsvColumnCount = kChannelColumns.size();
 
 // All sixteen channels, off and inhibited ones included, with every value the blok holds.
 // Frequencies are megahertz with a point and six decimals; sub-tones "off", "67.0", "D023N",

@@ -1,5 +1,5 @@
 #pragma once
-// The "Печать" command: hands the 173 texts the window shows to the report project and runs
+// The "Печать" command: hands the texts the window shows to the report project and runs
 // the parameter sheet. Changes nothing in the parameter set.
 #include "blok/report_params.h"
 

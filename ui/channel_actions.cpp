@@ -5,6 +5,7 @@
 
 #include "ui/channel_edit.h"
 #include "ui/channel_table.h"
+#include "ui/column_look.h"
 #include "ui/texts.h"
 #include "ui/grid_click.h"
 #include "ui/main_window.h"
@@ -39,16 +40,9 @@ void TForm1::StringGrid101Click() {
   const int row = StringGrid101->currentRow();
   const int col = StringGrid101->currentColumn();
   // The undo step is named after the column clicked, as the table's headings name it.
-  static constexpr const char* kSteps[] = {nullptr,
-                                           tirel::text::kStepRxFrq,
-                                           tirel::text::kStepRxTone,
-                                           tirel::text::kStepTxFrq,
-                                           tirel::text::kStepTxTone,
-                                           tirel::text::kStepShift,
-                                           tirel::text::kStepWidth,
-                                           tirel::text::kStepScan,
-                                           tirel::text::kStepBusyLock};
-  const QString label = col >= 1 && col <= 8 ? QString::fromUtf8(kSteps[col]).arg(row + 1) : QString();
+  const char* step = col >= 0 && col < tirel::kGridColumnCount ? tirel::column_look(tirel::grid_column(col).id).step
+                                                                : nullptr;
+  const QString label = step ? QString::fromUtf8(step).arg(row + 1) : QString();
   edit_step(label, [&] { tirel::table_click(blok_, row, col, actions); });
 }
 

@@ -12,7 +12,8 @@
 
 #include "blok/bands.h"
 #include "blok/layout.h"
-#include "blok/texts.h"
+#include "blok/channel_columns.h"
+#include "ui/column_look.h"
 #include "ui/qs.h"
 #include "ui/texts.h"
 #include "ui/grid_font.h"
@@ -20,34 +21,29 @@
 
 namespace {
 
-namespace blok_text = tirel::blok_text;
-
-// Content widths of columns 0..8; Qt counts the 1-pixel grid line inside the section, so each
-// section is one pixel wider and the table is filled exactly, without scroll bars.
-constexpr int kColumnWidths[9] = {18, 75, 64, 75, 64, 68, 58, 68, 68};
 constexpr int kRowHeight = 17;
 constexpr int kBoxTop = 80;
 constexpr int kRowPitch = kRowHeight + 1;
 
 struct Heading {
-  const char* text;
+  tirel::ColumnId column;
   int left, top;            // the label
   int h_left, h_top;        // the 10-pixel horizontal stroke; h_left < 0 for none
   int v_left, v_top, v_len; // the vertical stroke down to the table or the boxes
 };
 
 constexpr Heading kHeadings[] = {
-    {blok_text::kHeadChannelOff, 28, 8, 14, 14, 13, 14, 60},
-    {blok_text::kHeadTxInhibit, 52, 24, 38, 30, 38, 30, 44},
-    {blok_text::kHeadNumber, 62, 47, -1, 0, 65, 63, 12},
-    {blok_text::kHeadRxFrq, 110, 40, 96, 46, 96, 47, 27},
-    {blok_text::kHeadRxTone, 116, 56, 182, 63, 191, 63, 12},
-    {blok_text::kHeadTxFrq, 252, 40, 238, 46, 238, 47, 27},
-    {blok_text::kHeadTxTone, 257, 56, 322, 63, 331, 63, 12},
-    {blok_text::kHeadShift, 406, 24, 391, 31, 391, 32, 43},
-    {blok_text::kHeadWidth, 469, 40, 454, 47, 454, 48, 27},
-    {blok_text::kHeadScan, 514, 56, 500, 62, 500, 63, 12},
-    {blok_text::kHeadBusyLock, 405, 8, 597, 15, 606, 16, 59},
+    {tirel::ColumnId::channel_off, 28, 8, 14, 14, 13, 14, 60},
+    {tirel::ColumnId::tx_inhibit, 52, 24, 38, 30, 38, 30, 44},
+    {tirel::ColumnId::number, 62, 47, -1, 0, 65, 63, 12},
+    {tirel::ColumnId::rx_frq, 110, 40, 96, 46, 96, 47, 27},
+    {tirel::ColumnId::rx_tone, 116, 56, 182, 63, 191, 63, 12},
+    {tirel::ColumnId::tx_frq, 252, 40, 238, 46, 238, 47, 27},
+    {tirel::ColumnId::tx_tone, 257, 56, 322, 63, 331, 63, 12},
+    {tirel::ColumnId::shift, 406, 24, 391, 31, 391, 32, 43},
+    {tirel::ColumnId::width, 469, 40, 454, 47, 454, 48, 27},
+    {tirel::ColumnId::scan, 514, 56, 500, 62, 500, 63, 12},
+    {tirel::ColumnId::busy_lock, 405, 8, 597, 15, 606, 16, 59},
 };
 
 void stroke(QWidget* parent, int left, int top, int width, int height) {
@@ -69,14 +65,14 @@ QWidget* TForm1::build_channel_page() {
   panel->setGeometry(0, 0, 628, 370);
 
   for (const Heading& h : kHeadings) {
-    auto* label = new QLabel(QString::fromUtf8(h.text), panel);
+    auto* label = new QLabel(QString::fromUtf8(tirel::channel_column(h.column).heading), panel);
     label->adjustSize();
     label->move(h.left, h.top);
     if (h.h_left >= 0) stroke(panel, h.h_left, h.h_top, 10, 1);
     stroke(panel, h.v_left, h.v_top, 1, h.v_len);
   }
 
-  StringGrid101 = new QTableWidget(16, 9, panel);
+  StringGrid101 = new QTableWidget(tirel::kChannelCount, tirel::kGridColumnCount, panel);
   StringGrid101->setObjectName(QStringLiteral("StringGrid101"));
   StringGrid101->setGeometry(54, 78, 571, 292);
   StringGrid101->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -98,18 +94,21 @@ QWidget* TForm1::build_channel_page() {
   // The cell's text keeps the style's focus margin on either side.
   const int text_margin = 2 * (StringGrid101->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid101) + 1);
   std::array<int, tirel::kGridColumns> room{};
-  for (int c = 0; c < 9; ++c) {
-    StringGrid101->setColumnWidth(c, kColumnWidths[c] + 1);
-    room[static_cast<std::size_t>(c)] = kColumnWidths[c] - text_margin;
+  // Qt counts the 1-pixel grid line inside the section, so each section is one pixel wider than
+  // its content and the table is filled exactly, without scroll bars.
+  for (int c = 0; c < tirel::kGridColumnCount; ++c) {
+    const int width = tirel::column_look(tirel::grid_column(c).id).width;
+    StringGrid101->setColumnWidth(c, width + 1);
+    room[static_cast<std::size_t>(c)] = width - text_margin;
   }
   StringGrid101->setFont(tirel::grid_font(font(), room));
   const QColor fixed_colour = palette().color(QPalette::Button);
-  for (int r = 0; r < 16; ++r) {
+  for (int r = 0; r < tirel::kChannelCount; ++r) {
     StringGrid101->setRowHeight(r, kRowPitch);
-    for (int c = 0; c < 9; ++c) {
+    for (int c = 0; c < tirel::kGridColumnCount; ++c) {
       auto* item = new QTableWidgetItem;
       item->setForeground(Qt::black);
-      if (c == 0) {
+      if (tirel::grid_column(c).kind == tirel::ColumnKind::number) {
         item->setText(QString::fromStdString(tirel::channel_number_text(r + 1)));
         // The fixed column: grey, never selected, and passed over by the arrow keys.
         item->setFlags(Qt::NoItemFlags);
@@ -151,11 +150,13 @@ void TForm1::refresh_channel_page() {
   const QSignalBlocker quiet_grid(StringGrid101);
   for (int n = 1; n <= tirel::kChannelCount; ++n) {
     const tirel::ChannelRow& row = view_.rows[static_cast<std::size_t>(n - 1)];
-    for (int c = 1; c <= 8; ++c)
-      StringGrid101->item(n - 1, c)->setText(QString::fromStdString(row.cells[static_cast<std::size_t>(c - 1)]));
-    // A frequency outside the set's band (a file from elsewhere) is shown in red with a tip.
-    for (const auto& [column, outside] : {std::pair{1, row.out_of_band[0]}, std::pair{3, row.out_of_band[1]}}) {
-      QTableWidgetItem* item = StringGrid101->item(n - 1, column);
+    for (int c = 1; c < tirel::kGridColumnCount; ++c) {
+      const tirel::ChannelColumn& column = tirel::grid_column(c);
+      QTableWidgetItem* item = StringGrid101->item(n - 1, c);
+      item->setText(QString::fromStdString(row.cell(column)));
+      if (column.kind != tirel::ColumnKind::frequency) continue;
+      // A frequency outside the set's band (a file from elsewhere) is shown in red with a tip.
+      const bool outside = row.out_of_band[static_cast<std::size_t>(column.dir)];
       item->setData(Qt::ForegroundRole, outside ? QVariant(QColor(Qt::red)) : QVariant());
       item->setToolTip(outside ? tirel::qs(tirel::text::kOutOfBandTip).arg(QString::fromStdString(tirel::band_name(tirel::band_code(blok_)))) : QString());
     }

@@ -1,5 +1,6 @@
 #include "ui/channel_table.h"
 
+#include "blok/channel_columns.h"
 #include "blok/layout.h"
 
 namespace tirel {
@@ -7,21 +8,14 @@ namespace tirel {
 using layout::ChannelFlag;
 
 void table_click(Blok& b, int row, int col, const ChannelTableActions& actions) {
-  if (row < 0 || row >= kChannelCount || col < 1 || col > 8) return;
+  if (row < 0 || row >= kChannelCount || col < 0 || col >= kGridColumnCount) return;
+  const ChannelColumn& c = grid_column(col);
+  if (c.edit == ColumnEdit::none) return;
   const int n = row + 1;
-  if (channel_flag(b, n, ChannelFlag::on)) {
-    const bool tx = channel_flag(b, n, ChannelFlag::tx_enabled);
-    switch (col) {
-      case 1: actions.in_frq(n, Dir::rx); break;
-      case 2: actions.in_tone(n, Dir::rx); break;
-      case 3: if (tx) actions.in_frq(n, Dir::tx); break;
-      case 4: if (tx) actions.in_tone(n, Dir::tx); break;
-      case 5: toggle_channel_flag(b, n, ChannelFlag::shift); break;
-      case 6: toggle_channel_flag(b, n, ChannelFlag::narrow); break;
-      case 7: toggle_channel_flag(b, n, ChannelFlag::scan_skip); break;
-      case 8: if (tx) toggle_channel_flag(b, n, ChannelFlag::busy_lock); break;
-      default: break;
-    }
+  if (channel_flag(b, n, ChannelFlag::on) && (!c.needs_tx || channel_flag(b, n, ChannelFlag::tx_enabled))) {
+    if (c.kind == ColumnKind::frequency) actions.in_frq(n, c.dir);
+    else if (c.kind == ColumnKind::tone) actions.in_tone(n, c.dir);
+    else if (c.edit == ColumnEdit::toggle) toggle_channel_flag(b, n, c.map_flag);
   }
   actions.refresh();
 }

@@ -14,9 +14,9 @@ struct ChannelTableActions {
   std::function<void()> refresh;  // redraws the whole window from the blok
 };
 
-// A click on table row `row` (0..15, channel row+1) and column `col` (1..8): edits the channel
-// when it is on (columns 3, 4 and 8 only when it may transmit), then refreshes. Column 0 holds
-// the channel number and does nothing.
+// A click on table row `row` (0..15, channel row+1) and column `col` of the window's table: edits
+// the channel when it is on (a column that needs it only when it may transmit), then refreshes.
+// Column 0 holds the channel number and does nothing.
 void table_click(Blok& b, int row, int col, const ChannelTableActions& actions);
 
 // The "Канал выключен" box of channel n now shows `ticked`: the channel-on flag follows.

@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <array>
 
+#include "blok/channel_columns.h"
+
 namespace tirel {
 
-inline constexpr int kGridColumns = 9;
+inline constexpr int kGridColumns = kGridColumnCount;
 
 // The widest texts each table column can show: frequencies at the top of the highest band,
 // every kind of sub-tone and both states of every flag.

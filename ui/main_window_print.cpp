@@ -10,8 +10,8 @@ tirel::WindowView TForm1::shown_view() const {
   tirel::WindowView view;
   for (int n = 1; n <= tirel::kChannelCount; ++n) {
     tirel::ChannelRow& row = view.rows[static_cast<std::size_t>(n - 1)];
-    for (int c = 1; c <= 8; ++c)
-      row.cells[static_cast<std::size_t>(c - 1)] = StringGrid101->item(n - 1, c)->text().toStdString();
+    for (int c = 1; c < tirel::kGridColumnCount; ++c)
+      row.cell(tirel::grid_column(c)) = StringGrid101->item(n - 1, c)->text().toStdString();
     row.off_ticked = channel_off_box(n)->isChecked();
     row.inhibit_ticked = tx_inhibit_box(n)->isChecked();
     row.inhibit_enabled = tx_inhibit_box(n)->isEnabled();
