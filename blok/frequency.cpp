@@ -12,9 +12,13 @@ std::int64_t frequency_hz(const Blok& b, int n, Dir d) {
   return static_cast<std::int64_t>(step_count(b, n, d)) * (steps_of_6250(b, n, d) ? 6250 : 2500);
 }
 
+std::string mhz_text(std::int64_t hz, char point) {
+  const std::string fraction = std::to_string(hz % 1000000);
+  return std::to_string(hz / 1000000) + point + std::string(6 - fraction.size(), '0') + fraction;
+}
+
 std::string frq_text(std::int64_t hz) {
-  std::string fraction = std::to_string(hz % 1000000);
-  std::string text = std::to_string(hz / 1000000) + "," + std::string(6 - fraction.size(), '0') + fraction;
+  std::string text = mhz_text(hz, ',');
   if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
   return text;
 }
@@ -37,21 +41,25 @@ std::int64_t digits_value(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::int64_t> parse_frq_entry(std::string_view text) {
+std::optional<MhzParts> read_mhz(std::string_view text) {
   const auto sep = text.find_first_of(".,");
-  std::string_view integer = text.substr(0, sep);
-  std::string_view fraction = sep == std::string_view::npos ? std::string_view{} : text.substr(sep + 1);
-  if (!all_digits(integer) || !all_digits(fraction)) return std::nullopt;
-  // The field holds at most ten characters, but pasted text could be longer: stay inside int64.
-  if (integer.size() > 12) return std::nullopt;
-  std::int64_t hz = 0;
-  if (!fraction.empty()) {
-    std::string_view kept = fraction.substr(0, 6);
-    hz = digits_value(kept);
-    for (std::size_t i = kept.size(); i < 6; ++i) hz *= 10;
-  }
-  if (!integer.empty()) hz += digits_value(integer) * 1000000;
-  return hz;
+  const std::string_view whole = text.substr(0, sep);
+  const std::string_view fraction = sep == std::string_view::npos ? std::string_view{} : text.substr(sep + 1);
+  if (!all_digits(whole) || !all_digits(fraction) || whole.size() > 12) return std::nullopt;
+  MhzParts m;
+  m.whole_digits = whole.size();
+  const std::string_view kept = fraction.substr(0, 6);
+  std::int64_t part = digits_value(kept);
+  for (std::size_t i = kept.size(); i < 6; ++i) part *= 10;
+  m.hz = digits_value(whole) * 1000000 + part;
+  m.finer_than_hz = fraction.size() > 6 && fraction.find_first_not_of('0', 6) != std::string_view::npos;
+  return m;
+}
+
+std::optional<std::int64_t> parse_frq_entry(std::string_view text) {
+  const auto m = read_mhz(text);
+  if (!m) return std::nullopt;
+  return m->hz;
 }
 
 namespace {

@@ -15,6 +15,9 @@ std::uint32_t step_count(const Blok& b, int n, Dir d);
 bool steps_of_6250(const Blok& b, int n, Dir d);
 std::int64_t frequency_hz(const Blok& b, int n, Dir d);
 
+// Megahertz, `point` and six digits: "146.012500". Every frequency text of the program is this one.
+std::string mhz_text(std::int64_t hz, char point);
+
 // Megahertz, a comma and six digits, right-aligned in twelve characters: "  146,012500".
 // The comma is fixed whatever the system's decimal separator.
 std::string frq_text(std::int64_t hz);
@@ -24,6 +27,17 @@ std::string blok_to_frq_str(const Blok& b, int n, Dir d);
 // comma are megahertz, up to six digits after it are the fraction. Empty text gives 0.
 // None when a part is not a decimal number (pasted text can hold anything).
 std::optional<std::int64_t> parse_frq_entry(std::string_view text);
+
+// A megahertz text as every reader of one takes it apart: digits, then optionally a point or a
+// comma and more digits. Each reader then says what it accepts.
+struct MhzParts {
+  std::int64_t hz = 0;           // the whole megahertz and the first six digits after the point
+  std::size_t whole_digits = 0;  // digits before the point
+  bool finer_than_hz = false;    // a digit other than 0 after the sixth
+};
+// None when a part holds anything but digits, or the whole part more than twelve (pasted text
+// can hold anything; this keeps inside int64).
+std::optional<MhzParts> read_mhz(std::string_view text);
 
 enum class FrqStore { nothing_entered, out_of_range, off_step_grid, stored };
 

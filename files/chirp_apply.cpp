@@ -51,11 +51,6 @@ Applied apply_rows(const Blok& base, const List& list, const std::vector<std::si
   return a;
 }
 
-std::string frequency_text(std::int64_t hz) {
-  const std::string fraction = std::to_string(hz % 1000000);
-  return std::to_string(hz / 1000000) + "." + std::string(6 - fraction.size(), '0') + fraction;
-}
-
 std::string tone_text(const ToneChoice& t) {
   switch (t.kind) {
     case ToneKind::off: return "-";
@@ -70,7 +65,7 @@ std::string tone_text(const ToneChoice& t) {
 }
 
 std::string row_summary(const Row& r) {
-  return frequency_text(r.rx_hz) + " / " + (r.tx_off ? std::string(files_text::kChirpTxOff) : frequency_text(r.tx_hz)) +
+  return mhz_text(r.rx_hz, '.') + " / " + (r.tx_off ? std::string(files_text::kChirpTxOff) : mhz_text(r.tx_hz, '.')) +
          ", " + tone_text(r.rx_tone) + " / " + tone_text(r.tx_tone) + ", " + (r.narrow ? files_text::kChirpNarrow : files_text::kChirpWide);
 }
 

@@ -75,7 +75,6 @@ struct Export {
 Export export_list(const Blok& b);
 
 // How a row is shown in the choice of rows and on the command line.
-std::string frequency_text(std::int64_t hz);  // "446.006250"
 std::string tone_text(const ToneChoice& t);   // "-", "CTCSS 88.5", "DCS 023N", "DCS 023I"
 std::string row_summary(const Row& r);        // "446.006250 / 446.006250, CTCSS 88.5 / -, 12,5 кГц"
 

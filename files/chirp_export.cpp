@@ -2,6 +2,7 @@
 #include <array>
 
 #include "blok/channel.h"
+#include "blok/frequency.h"
 #include "files/chirp_csv.h"
 #include "files/csv_cells.h"
 #include "files/texts.h"
@@ -74,13 +75,13 @@ std::array<std::string, kColumns> channel_row(const Channel& ch, int n, std::vec
   row[kLocation] = std::to_string(n);
   const std::int64_t rx = ch.rx.hz;
   const std::int64_t tx = ch.tx.hz;
-  row[kFrequency] = frequency_text(rx);
-  row[kOffset] = frequency_text(0);
+  row[kFrequency] = mhz_text(rx, '.');
+  row[kOffset] = mhz_text(0, '.');
   if (ch.tx_inhibit) {
     row[kDuplex] = "off";
   } else if (tx != rx) {
     row[kDuplex] = tx > rx ? "+" : "-";
-    row[kOffset] = frequency_text(tx > rx ? tx - rx : rx - tx);
+    row[kOffset] = mhz_text(tx > rx ? tx - rx : rx - tx, '.');
   }
   // CHIRP's fillers for the tone columns a row does not use.
   row[kRTone] = row[kCTone] = "88.5";

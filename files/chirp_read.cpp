@@ -79,12 +79,12 @@ class RowReader {
       return;
     }
     if (hz < limits_->lower || hz > limits_->upper) {
-      refuse(files_text::chirp_out_of_range_text(what, frequency_text(hz), frequency_text(limits_->lower),
-                                                 frequency_text(limits_->upper)));
+      refuse(files_text::chirp_out_of_range_text(what, mhz_text(hz, '.'), mhz_text(limits_->lower, '.'),
+                                                 mhz_text(limits_->upper, '.')));
       return;
     }
     if (!on_step_grid(hz))
-      refuse(files_text::chirp_off_grid_text(what, frequency_text(hz)));
+      refuse(files_text::chirp_off_grid_text(what, mhz_text(hz, '.')));
   }
 
   std::optional<std::int64_t> megahertz(std::string_view column, const char* what) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "blok/frequency.h"
+
 namespace tirel::chirp {
 namespace {
 
@@ -23,18 +25,9 @@ std::optional<int> tenths(std::string_view text) {
 }  // namespace
 
 MhzText parse_mhz(std::string_view text) {
-  const auto sep = text.find_first_of(".,");
-  const std::string_view whole = text.substr(0, sep);
-  std::string_view fraction = sep == std::string_view::npos ? std::string_view{} : text.substr(sep + 1);
-  if (whole.empty() || whole.size() > 6 || !digits(whole) || !digits(fraction)) return {};
-  while (fraction.size() > 6 && fraction.back() == '0') fraction.remove_suffix(1);
-  MhzText m;
-  m.hz = static_cast<std::int64_t>(*whole_number(whole)) * 1000000;
-  std::int64_t part = 0;
-  for (std::size_t i = 0; i < 6; ++i) part = part * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-  m.hz += part;
-  m.what = fraction.size() > 6 ? MhzText::finer_than_hz : MhzText::ok;
-  return m;
+  const auto m = read_mhz(text);
+  if (!m || m->whole_digits == 0 || m->whole_digits > 6) return {};
+  return {m->finer_than_hz ? MhzText::finer_than_hz : MhzText::ok, m->hz};
 }
 
 std::optional<int> whole_number(std::string_view text) {

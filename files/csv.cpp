@@ -79,11 +79,6 @@ std::optional<std::size_t> split_number(const std::vector<std::string>& cells) {
   return std::nullopt;
 }
 
-std::string trimmed_frq_text(std::int64_t hz) {
-  std::string s = frq_text(hz);
-  return s.substr(s.find_first_not_of(' '));
-}
-
 class Importer {
  public:
   Importer(const Blok& base, char separator, csv::Encoding encoding)
@@ -199,10 +194,10 @@ class Importer {
       error(line_, c + 1, files_text::kCsvNoFrequency);
     else if (r.what == FrqStore::out_of_range)
       error(line_, c + 1,
-            files_text::csv_out_of_range_text(trimmed_frq_text(*hz), trimmed_frq_text(limits->lower),
-                                              trimmed_frq_text(limits->upper)));
+            files_text::csv_out_of_range_text(mhz_text(*hz, ','), mhz_text(limits->lower, ','),
+                                              mhz_text(limits->upper, ',')));
     else if (r.what == FrqStore::off_step_grid)
-      error(line_, c + 1, files_text::csv_off_grid_text(trimmed_frq_text(*hz)));
+      error(line_, c + 1, files_text::csv_off_grid_text(mhz_text(*hz, ',')));
   }
 
   void tone(int n, int c, Dir d) {

@@ -82,20 +82,14 @@ std::optional<std::pair<std::uint8_t, std::uint16_t>> parse_raw(std::string_view
 
 }  // namespace
 
-std::string frequency_cell(const Frequency& f) {
-  std::string s = frq_text(f.hz);
-  s.erase(0, s.find_first_not_of(' '));
-  std::replace(s.begin(), s.end(), ',', '.');
-  return s;
-}
+std::string frequency_cell(const Frequency& f) { return mhz_text(f.hz, '.'); }
 
 std::optional<std::int64_t> parse_frequency_cell(std::string_view cell) {
-  if (cell.empty() || cell.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+  if (cell.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+  const auto m = read_mhz(cell);
   // The dialog drops digits below one hertz; a list that holds them means another frequency.
-  if (const auto sep = cell.find_first_of(".,"); sep != std::string_view::npos && cell.size() > sep + 7 &&
-      cell.find_first_not_of('0', sep + 7) != std::string_view::npos)
-    return std::nullopt;
-  return parse_frq_entry(cell);
+  if (!m || m->finer_than_hz) return std::nullopt;
+  return m->hz;
 }
 
 std::string tone_text(std::uint8_t type, std::uint16_t value) {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "blok/frequency.h"
 #include "ui/dialog_place.h"
 #include "ui/qs.h"
 #include "ui/texts.h"
@@ -60,8 +61,8 @@ ChirpRowsDialog::ChirpRowsDialog(const chirp::List& list, const QString& file_na
     const QString cells[] = {
         qs(row.location),
         qs(row.name),
-        ok ? qs(chirp::frequency_text(row.rx_hz)) : QString(),
-        ok ? (row.tx_off ? qs(text::kChirpTxOff) : qs(chirp::frequency_text(row.tx_hz))) : QString(),
+        ok ? qs(mhz_text(row.rx_hz, '.')) : QString(),
+        ok ? (row.tx_off ? qs(text::kChirpTxOff) : qs(mhz_text(row.tx_hz, '.'))) : QString(),
         ok ? qs(chirp::tone_text(row.rx_tone)) : QString(),
         ok ? qs(chirp::tone_text(row.tx_tone)) : QString(),
         ok ? qs(row.narrow ? text::kChirpNarrow : text::kChirpWide) : QString(),

@@ -114,6 +114,45 @@ TEST(FrequencyText, NineDigitsReadAsMegahertzWithAFixedComma) {
   EXPECT_EQ(frq_text(99999999), "   99,999999");
   EXPECT_EQ(frq_text(0), "    0,000000");
   EXPECT_EQ(frq_text(1000000000), " 1000,000000");
+  EXPECT_EQ(mhz_text(146012500, '.'), "146.012500");
+  EXPECT_EQ(mhz_text(5, ','), "0,000005");
+}
+
+// Every reader of a megahertz text starts from read_mhz; a fault in it shows in all of them.
+TEST(FrequencyText, MegahertzTextsAreTakenApartToTheHertz) {
+  struct Case {
+    const char* text;
+    bool read;
+    std::int64_t hz;
+    std::size_t whole_digits;
+    bool finer;
+  };
+  const Case cases[] = {
+      {"446.00625", true, 446006250, 3, false},
+      {"146,0125000000", true, 146012500, 3, false},
+      {"146.0125001", true, 146012500, 3, true},
+      {"5", true, 5000000, 1, false},
+      {".5", true, 500000, 0, false},
+      {"", true, 0, 0, false},
+      {"999999999999.999999", true, 999999999999999999, 12, false},
+      {"1000000000000", false, 0, 0, false},
+      {"146.01x", false, 0, 0, false},
+      {" 146.0", false, 0, 0, false},
+      {"146.0.1", false, 0, 0, false},
+      {"-146", false, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const auto m = read_mhz(c.text);
+    ASSERT_EQ(m.has_value(), c.read) << c.text;
+    if (!m) {
+      EXPECT_FALSE(parse_frq_entry(c.text)) << c.text;
+      continue;
+    }
+    EXPECT_EQ(m->hz, c.hz) << c.text;
+    EXPECT_EQ(m->whole_digits, c.whole_digits) << c.text;
+    EXPECT_EQ(m->finer_than_hz, c.finer) << c.text;
+    EXPECT_EQ(parse_frq_entry(c.text), c.hz) << "the dialog drops what is below one hertz: " << c.text;
+  }
 }
 
 }  // namespace
