@@ -11,8 +11,11 @@ here=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
 exe=$1 shot=$2
 run=$here/wine-run.sh
 fail() { echo "FAILED: $*" >&2; exit 1; }
-# The windows platform of the real program, drawing through Wine's X11 driver.
+# The windows platform of the real program, drawing through Wine's X11 driver on this display:
+# a Wine server started without one would keep its desktop display-less.
 export WINEQT_QPA_PLATFORM=windows
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wait_window() { # name seconds
   for _ in $(seq $(( $2 * 5 ))); do
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 && return 0
