@@ -8,6 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
 export WINEPREFIX=${TIREL_WINEPREFIX:-$here/../build-win/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine reads names and arguments from Linux in the locale's encoding: UTF-8 keeps Cyrillic whole.
+case "${LC_ALL:-${LANG:-}}" in *UTF-8*|*utf8*) ;; *) export LC_ALL=C.UTF-8 ;; esac
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 mingw_dirs="/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
 if [ "${TIREL_WINE_BARE:-0}" = 1 ]; then
