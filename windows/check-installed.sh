@@ -52,7 +52,7 @@ echo "   write, verify and read through COM1: the set read back is the one writt
 
 echo "-- the installed tirel12.exe: main window, and a second copy refused"
 shot=$out/tirel12-main-window.png
-"$here/window-check.sh" "$unix_dir/tirel12.exe" "$shot"
+"$here/window-check.sh" "$unix_dir/tirel12.exe" "$shot" "$work/Набор.t12"
 
 echo "-- silent uninstall keeps the user's files"
 docs=$WINEPREFIX/drive_c/users/$USER/Documents/Тирель-12
