@@ -74,7 +74,7 @@ struct SerialPort::Device {
     tick->start(1);
   }
 
-  // Asks to be told of the next arriving byte. False when the device has gone away.
+  // Asks to be told of the next arriving byte. False when the driver cannot tell.
   bool arm_arrival() {
     ResetEvent(arrival.hEvent);
     arrival_mask = 0;
@@ -91,10 +91,11 @@ struct SerialPort::Device {
     return false;
   }
 
-  // Forgets the sends the driver has finished with.
+  // Forgets the sends the driver has finished with, whether they went out or failed.
   void collect_sends() {
     DWORD n = 0;
-    while (!sends.empty() && GetOverlappedResult(handle, &sends.front().ov, &n, FALSE)) {
+    while (!sends.empty() &&
+           (GetOverlappedResult(handle, &sends.front().ov, &n, FALSE) || GetLastError() != ERROR_IO_INCOMPLETE)) {
       CloseHandle(sends.front().ov.hEvent);
       sends.pop_front();
     }
