@@ -47,7 +47,8 @@ start_wine() {
   export WINEPREFIX=$OUT/wine WINEDEBUG=-all
   mkdir -p "$WINEPREFIX"
   [ -f "$WINEPREFIX/system.reg" ] || WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i >/dev/null 2>&1
-  wineserver -p 600 2>/dev/null || true  # one may be running already
+  # Its output is not the caller's: a server holding a pipe open would keep ctest waiting.
+  wineserver -p 600 </dev/null >/dev/null 2>&1 || true  # one may be running already
   trap 'wineserver -k 2>/dev/null || true' EXIT
 }
 
