@@ -14,7 +14,7 @@ export TIREL_WINE_BARE=1
 fail() { echo "FAILED: $*" >&2; exit 1; }
 win_path() { winepath -w "$1" 2>/dev/null; }
 
-wineserver -p 600 </dev/null >/dev/null 2>&1 || true
+"$run" cmd /c exit >/dev/null 2>&1 || true  # the Wine server, apart from this script's output
 program_files=$(win_path "$WINEPREFIX/drive_c/Program Files")
 unix_dir=$WINEPREFIX/drive_c/Program\ Files/Tirel12
 
@@ -38,7 +38,7 @@ sim_pid=$!
 for _ in $(seq 50); do [ -e "$work/radio" ] && break; sleep 0.1; done
 "$run" reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ /d "$work/radio" /f > /dev/null
 wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true
-wineserver -p 600 </dev/null >/dev/null 2>&1  # not holding the caller's output open
+"$run" cmd /c exit >/dev/null 2>&1 || true
 
 cli() { (cd "$work" && timeout 120 "$run" "$unix_dir/tirel12-cli.exe" "$@"); }
 echo "-- the installed tirel12-cli.exe against the simulated radio on COM1"

@@ -47,8 +47,7 @@ start_wine() {
   export WINEPREFIX=$OUT/wine WINEDEBUG=-all
   mkdir -p "$WINEPREFIX"
   [ -f "$WINEPREFIX/system.reg" ] || WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i >/dev/null 2>&1
-  # Its output is not the caller's: a server holding a pipe open would keep ctest waiting.
-  wineserver -p 600 </dev/null >/dev/null 2>&1 || true  # one may be running already
+  "$WIN/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true  # starts it apart from ctest's output
   trap 'wineserver -k 2>/dev/null || true' EXIT
 }
 

@@ -21,7 +21,10 @@ fi
 export WINEQT_QPA_PLATFORM=${WINEQT_QPA_PLATFORM:-offscreen}
 export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-'Z:\usr\share\fonts\truetype\dejavu'}
 mkdir -p "$WINEPREFIX"
-# A Wine server that wine starts by itself would inherit this program's output and keep a
-# caller that reads it to the end (ctest, $(...)) waiting for minutes: one is started apart.
-wineserver -p 600 </dev/null >/dev/null 2>&1 || true
+# A Wine server that wine starts by itself, and the helper processes the first program of a
+# session starts, would inherit this program's output and keep a caller that reads it to the
+# end (ctest, $(...)) waiting for minutes: both are started apart from it.
+if wineserver -p 600 </dev/null >/dev/null 2>&1; then
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
 exec wine "$@"

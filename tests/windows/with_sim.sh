@@ -20,6 +20,6 @@ for _ in $(seq 50); do [ -e "$work/radio" ] && break; sleep 0.1; done
 "$run" reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ /d "$work/radio" /f > /dev/null
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
-wineserver -p 600 </dev/null >/dev/null 2>&1  # not holding the caller's output open
+"$run" cmd /c exit >/dev/null 2>&1 || true  # the server starts again with COM1 mapped
 export TIREL_TEST_PORT=COM1 TIREL_TEST_RADIO_DIR=$work
 "$run" "$@"
