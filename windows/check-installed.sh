@@ -55,7 +55,7 @@ shot=$out/tirel12-main-window.png
 "$here/window-check.sh" "$unix_dir/tirel12.exe" "$shot" "$work/Набор.t12"
 
 echo "-- silent uninstall keeps the user's files"
-docs=$WINEPREFIX/drive_c/users/$USER/Documents/Тирель-12
+docs=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Documents/Тирель-12
 [ -d "$docs" ] || docs=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -name 'Тирель-12' | head -1)
 # The uninstaller copies itself to the temporary folder, starts the copy and returns at once.
 timeout 120 "$run" "$unix_dir/Uninstall.exe" /S > /dev/null 2>&1 || true
