@@ -11,8 +11,12 @@ OUT=$ROOT/build-win
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 MODE=${1:-full}
 
+# MinGW, Wine and NSIS; Debian's Qt as the host tools; and what the Linux simulator of the
+# radio tests needs to build.
 PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build wine wine64 nsis
-          qt6-base-dev qt6-base-dev-tools googletest socat xvfb xauth imagemagick)
+          qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest libgtest-dev
+          cmake g++ make pkg-config qt6-serialport-dev libxcb1-dev
+          xvfb xauth xdotool imagemagick fonts-dejavu-core)
 
 T0=$(date +%s)
 STAGE_START=$T0
