@@ -140,12 +140,12 @@ void TForm1::build_frame() {
 
 QString TForm1::programmer_status() const { return status_panel0_->text(); }
 void TForm1::set_programmer_status(const QString& text) { status_panel0_->setText(text); }
-QString TForm1::current_file_name() const { return status_panel1_->text(); }
+QString TForm1::current_file_name() const { return name_.file; }
 void TForm1::set_current_file_name(const QString& path) { name_set(tirel::SetName::of_file(path)); }
 
 void TForm1::name_set(const tirel::SetName& name) {
   name_ = name;
-  status_panel1_->setText(name.file);
+  status_panel1_->setText(QDir::toNativeSeparators(name.file));
   refresh_title();
 }
 
