@@ -3,7 +3,7 @@
 // until it can be loaded the listing fails as it does on a system without USB.
 #include <windows.h>
 
-#include "link/D2XXUnit.h"
+#include "link/ftd2xx.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "link/D2XXUnit.h"
+#include "link/ftd2xx.h"
 #include "link/usb_devices.h"
 
 namespace tirel {

@@ -14,9 +14,9 @@
 #include "blok/bands.h"
 #include "blok/blok.h"
 #include "blok/window_view.h"
-#include "link/programmer_status.h"
 #include "print/report_project.h"
 #include "ui/edit_history.h"
+#include "ui/programmer_status.h"
 #include "ui/set_name.h"
 
 class QCheckBox;

@@ -10,9 +10,9 @@
 
 #include "blok/blok.h"
 #include "link/exchanges.h"
-#include "link/programmers.h"
 #include "link/serial_port.h"
 #include "ui/com_open.h"
+#include "ui/programmers.h"
 #include "ui/progress.h"
 #include "ui/window_lock.h"
 

@@ -11,7 +11,6 @@ if grep -rn '#include "ui/' "$src/link" "$src/cli"; then
   status=1
 fi
 for f in "$src"/link/*.h "$src"/link/*.cpp; do
-  case $(basename "$f") in programmers.* | D2XXUnit.* | programmer_status.*) continue ;; esac
   if grep -nE '#include [<"](prompt/|QtWidgets|Q(Widget|Dialog|MessageBox|Application|PushButton|Label)>)' "$f"; then
     echo "$f: the exchange library takes no windows"
     status=1

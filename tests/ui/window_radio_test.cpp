@@ -9,12 +9,12 @@
 #include "blok/layout.h"
 #include "blok_pattern.h"
 #include "link/texts.h"
-#include "link/programmers.h"
 #include "scripted_prompter.h"
 #include "sim_radio.h"
 #include "ui/main_window.h"
-#include "window_on_sim.h"
+#include "ui/programmers.h"
 #include "ui/progress.h"
+#include "window_on_sim.h"
 
 namespace tirel {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "link/D2XXUnit.h"
 #include "link/port_names.h"
-#include "link/programmer_status.h"
 #include "scripted_prompter.h"
+#include "ui/D2XXUnit.h"
+#include "ui/programmer_status.h"
 
 namespace tirel {
 namespace {

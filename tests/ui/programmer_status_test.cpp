@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "fake_sysfs.h"
-#include "link/D2XXUnit.h"
 #include "link/port_names.h"
-#include "link/programmer_status.h"
 #include "link/texts.h"
 #include "link/usb_devices.h"
 #include "scripted_prompter.h"
+#include "ui/D2XXUnit.h"
+#include "ui/programmer_status.h"
 
 namespace tirel {
 namespace {

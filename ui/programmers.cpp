@@ -1,4 +1,4 @@
-#include "link/programmers.h"
+#include "ui/programmers.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include "fake_sysfs.h"
 #include "link/port_names.h"
-#include "link/programmers.h"
+#include "ui/programmers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "link/programmer_status.h"
+#include "ui/programmer_status.h"
 
-#include "link/D2XXUnit.h"
 #include "link/port_names.h"
 #include "link/texts.h"
+#include "ui/D2XXUnit.h"
 
 namespace tirel {
 

@@ -1,10 +1,9 @@
 #pragma once
-// Listing of FTDI USB devices: how many are plugged in and what each calls itself.
-// FT_ListDevices keeps the two calling forms of FTDI's D2XX library. On Windows it is the
-// library's own, from ftd2xx.dll, which the cable's driver installs; elsewhere it reads the
-// kernel's device list under /sys, which any user may read. No device is ever opened.
+// FTDI's D2XX listing call, the one way the program finds the programmer cable. On Windows it is
+// the library's own, from ftd2xx.dll, which the cable's driver installs (ftd2xx_win.cpp); on Linux
+// it reads the kernel's device list under /sys, which any user may read (ftd2xx_sysfs.cpp). The
+// build takes the one of its system. No device is ever opened.
 #include <cstdint>
-#include <string>
 
 #ifdef _WIN32
 using DWORD = unsigned long;  // as the Windows headers and the library have it
@@ -30,13 +29,3 @@ inline constexpr int kFtDescriptionSize = 64;  // the buffer the description is 
 // FT_LIST_BY_INDEX | FT_OPEN_BY_DESCRIPTION: arg1 is the device index itself, arg2 a buffer of
 // kFtDescriptionSize chars that receives the zero-ended description.
 FT_STATUS FT_ListDevices(void* arg1, void* arg2, DWORD flags);
-
-namespace tirel::d2xx {
-
-extern DWORD device_count;
-extern std::string device_description;  // at most 49 characters
-
-FT_STATUS GetFTDeviceCount();
-FT_STATUS GetFTDeviceDescription(int index);
-
-}  // namespace tirel::d2xx
