@@ -8,8 +8,8 @@
 #include "cli/commands.h"
 #include "cli/outputs.h"
 #include "cli/texts.h"
-#include "print/report_project.h"
-#include "print/sheet_command.h"
+#include "print/sheet_pdf.h"
+#include "print/texts.h"
 
 namespace tirel::cli {
 namespace {
@@ -41,15 +41,13 @@ int cmd_print(Invocation& inv) {
   if (!b) return kExitFailed;
 
   const auto app = gui_application();
-  print::ReportSystem system;
-  print::ReportProject project(system);
-  print::Outcome done = project.open();
-  if (done.ok()) {
-    print::set_report_params(project, report_params(view_after_open(*b, *sep)));
-    done = project.export_pdf(QString::fromStdString(p.options.at("--pdf")));
-  }
-  project.close();
-  if (!done.ok()) return fail(inv, done.error.toStdString(), kExitFailed);
+  print::register_sheet_resources();
+  const print::LayoutResult sheet = print::load_layout(print::kSheetLayout);
+  QString error = sheet.error;
+  if (error.isEmpty())
+    error = print::write_sheet_pdf(sheet.layout, print::report_values(report_params(view_after_open(*b, *sep))),
+                                   QString::fromStdString(p.options.at("--pdf")), QString::fromUtf8(print_text::kJobTitle));
+  if (!error.isEmpty()) return fail(inv, error.toStdString(), kExitFailed);
   return kExitOk;
 }
 

@@ -2,16 +2,14 @@
 
 #include <QDir>
 
+#include "print/sheet_pdf.h"
 #include "print/texts.h"
-
-// Resources of a static library must be registered by hand, outside any namespace.
-static void register_print_resources() { Q_INIT_RESOURCE(print); }
 
 namespace tirel::print {
 
 ReportProject::ReportProject(ReportSystem& system, QString layout_path)
     : system_(system), layout_path_(std::move(layout_path)) {
-  register_print_resources();
+  register_sheet_resources();
 }
 
 Outcome ReportProject::open() {

@@ -7,13 +7,11 @@
 #include "print/report_layout.h"
 #include "print/report_system.h"
 #include "print/sheet_painter.h"
+#include "print/sheet_pdf.h"
 
 class QWidget;
 
 namespace tirel::print {
-
-// The parameter sheet's layout in the program's resources.
-inline constexpr const char* kSheetLayout = ":/print/report1.json";
 
 class ReportProject {
  public:

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QScreen>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -13,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "files/atomic_write.h"
 #include "prompt/window_place.h"
+#include "print/sheet_pdf.h"
 #include "print/status_window.h"
 
 namespace tirel::print {
@@ -53,28 +51,6 @@ bool paint_pages(QPagedPaintDevice& printer, const PageRun& run) {
 std::unique_ptr<StatusWindow> status_window(QWidget* parent, const SystemSettings& settings) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   return std::make_unique<StatusWindow>(parent, settings.status_title);
-}
-
-// A PDF is made in memory and saved like every other file of the program: through a temporary
-// file that replaces the old one only once it is complete, so a full disk is an error, not an
-// empty PDF, and the previous file stays whole.
-Outcome save_pdf(const QString& path, const SystemSettings& settings, const std::function<bool(QPdfWriter&)>& paint) {
-  QBuffer bytes;
-  bytes.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&bytes);
-    writer.setResolution(1200);  // as a high-resolution printer
-    writer.setTitle(settings.job_title);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    if (!paint(writer)) return {QString(print_text::kPdfNotWritten).arg(path)};
-  }
-  const QByteArray& pdf = bytes.data();
-  const FileResult saved =
-      write_file_atomically(path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-  if (!saved.ok) return {print_text::kPdfNotSaved + QString::fromStdString(saved.error)};
-  return {};
 }
 
 }  // namespace
@@ -124,7 +100,7 @@ Outcome ReportSystem::run(const ReportLayout& layout, const ReportValues& values
                         .status = status.get(),
                         .settings = settings_,
                         .printing = true};
-      return save_pdf(choice->pdf_path, settings_, [&](QPdfWriter& w) { return paint_pages(w, run); });
+      return {save_pdf(choice->pdf_path, settings_.job_title, [&](QPagedPaintDevice& w) { return paint_pages(w, run); })};
     }
     case Destination::preview: {
       QPrinter printer(QPrinter::HighResolution);
@@ -184,9 +160,7 @@ void ReportSystem::show_preview(QPrinter& printer, const ReportLayout& layout, c
 }
 
 Outcome ReportSystem::write_pdf(const ReportLayout& layout, const ReportValues& values, const QString& path) const {
-  if (layout.pages.empty()) return {print_text::kNoPages};
-  const PageRun run{layout, values, print_date_text(), 1, int(layout.pages.size()), 1, nullptr, settings_, true};
-  return save_pdf(path, settings_, [&](QPdfWriter& w) { return paint_pages(w, run); });
+  return {write_sheet_pdf(layout, values, path, settings_.job_title)};
 }
 
 }  // namespace tirel::print
