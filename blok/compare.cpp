@@ -24,10 +24,11 @@ class Comparer {
   Comparer(const Blok& a, const Blok& b) : a_(a), b_(b) {}
 
   // Records a line when the texts differ and counts the fields' bits (of channel n) as accounted for.
-  void field(const std::string& what, const std::string& ta, const std::string& tb,
+  void field(const DiffPlace& place, const std::string& what, const std::string& ta, const std::string& tb,
              const std::vector<layout::Field>& fields, int n = 1) {
     if (ta == tb) return;
     lines_.push_back(what + " " + ta + kDiffArrow + tb);
+    places_.push_back(place);
     for (const layout::Field f : fields)
       for (const layout::Bit& bit : layout::bits_of(f, n)) explained_[static_cast<std::size_t>(bit.offset)] |= bit.mask;
   }
@@ -35,6 +36,7 @@ class Comparer {
   Comparison finish() {
     Comparison c;
     c.lines = std::move(lines_);
+    c.places = std::move(places_);
     for (int i = 0; i < kBlokSize; ++i) {
       const auto k = static_cast<std::size_t>(i);
       if ((a_[k] ^ b_[k]) & ~explained_[k]) c.hidden_offsets.push_back(i);
@@ -46,6 +48,7 @@ class Comparer {
   const Blok& a_;
   const Blok& b_;
   std::vector<std::string> lines_;
+  std::vector<DiffPlace> places_;
   std::array<std::uint8_t, kBlokSize> explained_{};
 };
 
@@ -65,7 +68,7 @@ std::string setting_name(const Setting& s) {
 
 Comparison compare_bloks(const Blok& a, const Blok& b, std::string_view sep) {
   Comparer cmp(a, b);
-  cmp.field(kDiffBand, band_name(band_code(a)), band_name(band_code(b)), {layout::Field::band_code});
+  cmp.field({DiffPlace::Kind::band}, kDiffBand, band_name(band_code(a)), band_name(band_code(b)), {layout::Field::band_code});
 
   for (int n = 1; n <= kChannelCount; ++n) {
     const std::string ch = diff_channel_text(n);
@@ -75,12 +78,12 @@ Comparison compare_bloks(const Blok& a, const Blok& b, std::string_view sep) {
       if (c.kind == ColumnKind::number) continue;
       std::string what = ch + c.diff_name;
       if (c.kind != ColumnKind::flag) what += c.dir == Dir::rx ? kDiffRx : kDiffTx;
-      cmp.field(what, diff_text(c, ca, sep), diff_text(c, cb, sep), column_fields(c), n);
+      cmp.field({DiffPlace::Kind::channel, n, c.id}, what, diff_text(c, ca, sep), diff_text(c, cb, sep), column_fields(c), n);
     }
   }
 
   for (const Setting& s : settings())
-    cmp.field(setting_name(s), setting_shown(a, s), setting_shown(b, s), {s.field});
+    cmp.field({DiffPlace::Kind::setting, 0, ColumnId::number, s.combo}, setting_name(s), setting_shown(a, s), setting_shown(b, s), {s.field});
   return cmp.finish();
 }
 

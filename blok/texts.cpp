@@ -38,6 +38,17 @@ std::string tone_not_valid_text(std::string_view entered) {
   return "\"" + std::string(entered) + "\" не является допустимым значением субтона";
 }
 
+std::string frequency_out_of_band_text(Dir d, const std::string& frq, const std::string& lower,
+                                       const std::string& upper) {
+  return std::string("частота ") + (d == Dir::rx ? kDiffRx : kDiffTx) + " " + frq + " вне диапазона " + lower + " – " +
+         upper + " МГц";
+}
+
+std::string frequency_off_raster_text(Dir d, const std::string& frq) {
+  return std::string("частота ") + (d == Dir::rx ? kDiffRx : kDiffTx) + " " + frq +
+         " МГц не кратна ни 2,5 кГц, ни 6,25 кГц (радиостанция не настроится на неё точно)";
+}
+
 std::string diff_channel_text(int n) { return "Канал " + std::to_string(n) + ": "; }
 
 std::string diff_empty_setting_text(unsigned byte) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "blok/blok.h"
 #include "blok/version.h"
 
 namespace tirel::blok_text {
@@ -80,5 +81,16 @@ std::string diff_empty_setting_text(unsigned byte);    // "(пусто, байт
 inline constexpr const char* kDiffHiddenHead = "Различаются байты, которых окно не показывает:";
 std::string diff_hidden_offset_text(int offset, int record, int byte);  // "смещение 19 (запись 2, байт 7)"
 std::string diff_hidden_more_text(std::size_t count);                   // " и ещё 3"
+
+// A frequency of a channel that does not fit, in the words our CSV import refuses one with;
+// the channel goes before it: "Канал 9: частота ПРМ 470,006250 вне диапазона 438,000000 – 470,000000 МГц".
+std::string frequency_out_of_band_text(Dir d, const std::string& frq, const std::string& lower,
+                                       const std::string& upper);
+// "частота ПРД 150,001000 МГц не кратна ни 2,5 кГц, ни 6,25 кГц (радиостанция не настроится на неё точно)"
+std::string frequency_off_raster_text(Dir d, const std::string& frq);
+// A raster fill told neither where the receive nor where the transmit column starts.
+inline constexpr const char* kFillNoStart = "не задана начальная частота ни ПРМ, ни ПРД";
+// A transmit offset needs the receive raster it is added to, and only one transmit raster.
+inline constexpr const char* kFillOffsetWithoutRx = "сдвиг ПРД задаётся только вместе с частотой ПРМ и без частоты ПРД";
 
 }  // namespace tirel::blok_text
