@@ -32,6 +32,8 @@ constexpr Command kCommands[] = {
     {"import-csv", "CSV --base FILE -o OUT [--locations 23-38,40] [--first-channel N]", text::kImportCsvSummary,
      cmd_import_csv},
     {"diff", "A.t12 B.t12 [--decimal-separator C]", text::kDiffSummary, cmd_diff},
+    {"fill", "FILE --channels 1-8 [--rx MHZ] [--tx MHZ] --step KHZ [--tx-offset MHZ] -o OUT", text::kFillSummary,
+     cmd_fill},
     {"read", "--port PORT -o FILE", text::kReadSummary, cmd_read},
     {"write", "--port PORT FILE [--verify] [--decimal-separator C]", text::kWriteSummary, cmd_write},
     {"verify", "--port PORT FILE [--decimal-separator C]", text::kVerifySummary, cmd_verify},

@@ -46,6 +46,9 @@ inline constexpr const char* kWriteSummary =
     "записать файл в радиостанцию через кабель программатора; с --verify затем прочитать её и сверить с файлом";
 inline constexpr const char* kVerifySummary =
     "прочитать радиостанцию и сверить с файлом: код выхода 0 — соответствует, 1 — различается или не прочитана";
+inline constexpr const char* kFillSummary =
+    "частоты каналов с шагом в килогерцах: ПРМ с --rx, ПРД с --tx или ПРМ + --tx-offset МГц; "
+    "если хоть одна частота вне диапазона набора, файл не пишется";
 inline constexpr const char* kPrintSummary = "лист параметров для печати в файл PDF (A4, одна страница)";
 
 // The command line itself.
@@ -71,6 +74,16 @@ inline constexpr const char* kExtraAfterCsv = "Лишние аргументы �
 inline constexpr const char* kNoBase = "Не указан исходный набор: --base FILE";
 inline constexpr const char* kNoResultFile = "Не указан файл результата: -o FILE";
 inline constexpr const char* kNoPdf = "Не указан файл PDF (--pdf ФАЙЛ)";
+inline constexpr const char* kNoChannels = "Не указаны каналы: --channels 1-8";
+inline constexpr const char* kBadChannels =
+    "Параметр «--channels» ждёт номера каналов от 1 до 16 и диапазоны через запятую, например 1-8,10, "
+    "каждый канал один раз, а не «%1»";
+inline constexpr const char* kNoFillStart = "Не указана начальная частота: --rx МГц, --tx МГц или обе";
+inline constexpr const char* kNoStep = "Не указан шаг: --step кГц (0 — одна частота для всех каналов)";
+inline constexpr const char* kOffsetNeedsRx =
+    "Параметр «--tx-offset» отсчитывает частоту ПРД от частоты ПРМ: нужен «--rx», а «--tx» не нужен";
+inline constexpr const char* kBadMhz = "Параметр «%1» ждёт частоту в мегагерцах, например 446.00625, а не «%2»";
+inline constexpr const char* kBadStep = "Параметр «--step» ждёт шаг в килогерцах, например 12.5 или -25, а не «%1»";
 inline constexpr const char* kTwoFiles = "Нужны два файла параметров: diff A.t12 B.t12";
 inline constexpr const char* kNoPort = "Не указан порт: --port /dev/ttyUSB0 или --port COM1";
 inline constexpr const char* kNoSuchPort = "Нет порта «%1»";
@@ -83,6 +96,7 @@ inline constexpr const char* kOutputIsInput =
 inline constexpr const char* kStdoutFailed = "Не удаётся записать стандартный вывод: %1";
 inline constexpr const char* kNotWritten = "%1; файл «%2» не записан";
 inline constexpr const char* kCsvErrors = "Ошибок в файле CSV: %1; файл «%2» не записан";
+inline constexpr const char* kFilled = "Заполнены каналы %1; записан «%2»";
 inline constexpr const char* kCsvImported = "Каналов в таблице: %1 из 16; записан «%2»";
 
 // The radio: which port a failed exchange tried, and the bands of a refused write.
