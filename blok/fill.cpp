@@ -21,6 +21,20 @@ std::optional<std::string> put(Blok& b, int n, Dir d, std::int64_t hz, BandLimit
 
 }  // namespace
 
+std::optional<std::int64_t> parse_amount(std::string_view text, std::int64_t unit_hz) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text.front() == '.' || text.front() == ',' || unit_hz <= 0 || kMhz % unit_hz != 0)
+    return std::nullopt;
+  const auto m = read_mhz(text);
+  if (!m || m->finer_than_hz || m->whole_digits > 6) return std::nullopt;
+  // read_mhz counts millionths of the unit; a kilohertz keeps three of its six places.
+  const std::int64_t scale = kMhz / unit_hz;
+  if (m->hz % scale != 0) return std::nullopt;
+  const std::int64_t hz = m->hz / scale;
+  return negative ? -hz : hz;
+}
+
 Result fill_frequencies(Blok& b, const std::vector<int>& channels, const FillPlan& plan, BandLimits limits) {
   if (!plan.rx_start_hz && !plan.tx_start_hz) return {false, blok_text::kFillNoStart};
   if (plan.tx_offset_hz && (!plan.rx_start_hz || plan.tx_start_hz)) return {false, blok_text::kFillOffsetWithoutRx};

@@ -3,6 +3,7 @@
 // instead of one frequency dialog a channel.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "blok/bands.h"
@@ -26,5 +27,13 @@ struct FillPlan {
 // nothing changes and the error names the first channel, in the order given, that doesn't.
 [[nodiscard]] Result fill_frequencies(Blok& b, const std::vector<int>& channels, const FillPlan& plan,
                                       BandLimits limits);
+
+inline constexpr std::int64_t kMhz = 1000000;
+inline constexpr std::int64_t kKhz = 1000;
+
+// "446.00625", "-5", "-4,6", "12.5" in hertz, read in units of `unit_hz` (kMhz or kKhz) with a
+// point or a comma. None for anything else, for more than six whole digits or for a part finer
+// than one hertz.
+std::optional<std::int64_t> parse_amount(std::string_view text, std::int64_t unit_hz);
 
 }  // namespace tirel

@@ -14,25 +14,6 @@
 
 namespace tirel::cli {
 
-namespace {
-
-// "446.00625", "-5", "-4,6" as hertz; `unit_hz` is 1000000 for megahertz, 1000 for kilohertz.
-// None for anything else, or for a part finer than one hertz.
-std::optional<std::int64_t> signed_amount(std::string_view text, std::int64_t unit_hz) {
-  const bool negative = !text.empty() && text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  if (text.empty() || text.front() == '.' || text.front() == ',') return std::nullopt;
-  const auto m = read_mhz(text);
-  if (!m || m->finer_than_hz || m->whole_digits > 6) return std::nullopt;
-  // read_mhz counts millionths of the unit; a kilohertz keeps three of its six places.
-  const std::int64_t scale = 1000000 / unit_hz;
-  if (m->hz % scale != 0) return std::nullopt;
-  const std::int64_t hz = m->hz / scale;
-  return negative ? -hz : hz;
-}
-
-}  // namespace
-
 int cmd_fill(Invocation& inv) {
   const ParsedArgs p = parse_args(inv.args, {{"--channels", nullptr, true},
                                              {"--rx", nullptr, true},
@@ -55,14 +36,14 @@ int cmd_fill(Invocation& inv) {
   for (const char* name : {"--rx", "--tx", "--tx-offset"}) {
     if (!p.has(name)) continue;
     const std::string& value = p.options.at(name);
-    const auto hz = signed_amount(value, 1000000);
+    const auto hz = parse_amount(value, kMhz);
     // A start is a frequency; only the offset may be negative.
     if (!hz || (*hz < 0 && std::string_view(name) != "--tx-offset"))
       return fail(inv, text::fill(text::kBadMhz, {name, value}), kExitUsage);
     (std::string_view(name) == "--rx" ? plan.rx_start_hz : std::string_view(name) == "--tx" ? plan.tx_start_hz
                                                                                             : plan.tx_offset_hz) = *hz;
   }
-  const auto step = signed_amount(p.options.at("--step"), 1000);
+  const auto step = parse_amount(p.options.at("--step"), kKhz);
   if (!step) return fail(inv, text::fill(text::kBadStep, {p.options.at("--step")}), kExitUsage);
   plan.step_hz = *step;
 
