@@ -1,5 +1,6 @@
 #include "blok/frequency.h"
 
+#include "blok/digits.h"
 #include "blok/layout.h"
 
 namespace tirel {
@@ -26,12 +27,6 @@ std::string frq_text(std::int64_t hz) {
 std::string blok_to_frq_str(const Blok& b, int n, Dir d) { return frq_text(frequency_hz(b, n, d)); }
 
 namespace {
-
-bool all_digits(std::string_view s) {
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 std::int64_t digits_value(std::string_view s) {
   std::int64_t v = 0;

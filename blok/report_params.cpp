@@ -11,9 +11,11 @@ constexpr std::size_t kHeadParams = 3;
 
 }  // namespace
 
+std::size_t report_param_count() { return kHeadParams + kChannelCount * kSheetColumnCount + settings().size(); }
+
 ReportParams report_params(const WindowView& view) {
   ReportParams p;
-  p.reserve(kHeadParams + kChannelCount * kSheetColumnCount + settings().size());
+  p.reserve(report_param_count());
   p.emplace_back("model", blok_text::kModelName);
   p.emplace_back("frq", band_text(view));
   p.emplace_back("po", blok_text::kSheetProgramLine);

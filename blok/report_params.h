@@ -14,4 +14,7 @@ using ReportParams = std::vector<std::pair<std::string, std::string>>;
 // In the order the print command sets them: model, frq, po, ten per channel, then the settings.
 ReportParams report_params(const WindowView& view);
 
+// How many values report_params gives: the head, the sheet's columns of every channel, the settings.
+std::size_t report_param_count();
+
 }  // namespace tirel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/chirp_csv.h"
+#include "blok/digits.h"
 #include "files/chirp_values.h"
 #include "files/param_file.h"
 #include "files/path_text.h"
@@ -23,8 +24,8 @@ std::optional<Ranges> parse_locations(const std::string& text) {
     const auto comma = text.find(',', from);
     const std::string part = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
     const auto dash = part.find('-');
-    const auto lo = chirp::whole_number(part.substr(0, dash));
-    const auto hi = dash == std::string::npos ? lo : chirp::whole_number(part.substr(dash + 1));
+    const auto lo = whole_number(part.substr(0, dash));
+    const auto hi = dash == std::string::npos ? lo : whole_number(part.substr(dash + 1));
     if (!lo || !hi || *lo > *hi) return std::nullopt;
     ranges.emplace_back(*lo, *hi);
     if (comma == std::string::npos) break;
@@ -63,7 +64,7 @@ int import_chirp_list(Invocation& inv, const ParsedArgs& p, const std::string& c
                       const Blok& base) {
   int first = 1;
   if (p.has("--first-channel")) {
-    const auto n = chirp::whole_number(p.options.at("--first-channel"));
+    const auto n = whole_number(p.options.at("--first-channel"));
     if (!n || *n < 1 || *n > kChannelCount)
       return fail(inv, text::fill(text::kBadFirstChannel, {p.options.at("--first-channel")}), kExitUsage);
     first = *n;
@@ -85,9 +86,9 @@ int import_chirp_list(Invocation& inv, const ParsedArgs& p, const std::string& c
       skipped = text::kNotInLocations;
     else if (!r.importable())
       skipped = joined(r.refusals);
-    else if (static_cast<int>(chosen.size()) >= chirp::channels_from(first))
+    else if (static_cast<int>(chosen.size()) >= channels_from(first))
       skipped = text::fill(text::kChannelsRanOut,
-                           {std::to_string(first), std::to_string(chirp::channels_from(first))});
+                           {std::to_string(first), std::to_string(channels_from(first))});
     if (!skipped.empty()) {
       inv.err << text::fill(text::kChirpRowSkipped, {row_title(csv_path, r), skipped}) << '\n';
       continue;
@@ -97,8 +98,8 @@ int import_chirp_list(Invocation& inv, const ParsedArgs& p, const std::string& c
   }
   const std::string& out = p.options.at("--output");
   if (chosen.empty()) return fail(inv, text::fill(text::kNoChirpRowImported, {out}), kExitFailed);
-  const chirp::Applied applied = chirp::apply_rows(base, list, chosen, first);
-  if (!applied.ok) return fail(inv, text::fill(text::kNotWritten, {applied.error, out}), kExitFailed);
+  const ListImport applied = chirp::apply_rows(base, list, chosen, first);
+  if (!applied.ok) return fail(inv, text::fill(text::kNotWritten, {problem_text(applied.errors.at(0)), out}), kExitFailed);
   if (const FileResult r = save_param_file(path_from_text(out), applied.blok); !r.ok) return fail(inv, r.error, kExitFailed);
   const int last = first + static_cast<int>(chosen.size()) - 1;
   inv.out << text::fill(text::kChirpImported,

@@ -1,7 +1,7 @@
 // tirel12-cli export-csv: the channel table of a parameter file as CSV.
 #include "cli/commands.h"
 #include "cli/outputs.h"
-#include "files/chirp_csv.h"
+#include "files/channel_formats.h"
 #include "files/csv.h"
 #include "files/path_text.h"
 
@@ -16,15 +16,10 @@ int cmd_export_csv(Invocation& inv) {
   const auto blok = open_param_file(inv, *path);
   if (!blok) return kExitFailed;
 
-  std::string text;
-  if (p.has("--chirp")) {
-    chirp::Export e = chirp::export_list(*blok);
-    // Values CHIRP has no form for are left out of the file: say which.
-    for (const std::string& note : e.notes) inv.err << "tirel12-cli: " << note << '\n';
-    text = std::move(e.text);
-  } else {
-    text = export_csv(*blok);
-  }
+  const ListExport e = format_named(p.has("--chirp") ? "CHIRP" : "CSV").write(*blok);
+  // Values the format has no form for are left out of the file: say which.
+  for (const std::string& note : e.notes) inv.err << "tirel12-cli: " << note << '\n';
+  const std::string& text = e.text;
   if (!p.has("--output")) {
     inv.out << text;
     return kExitOk;

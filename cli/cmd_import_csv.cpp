@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/outputs.h"
 #include "cli/texts.h"
-#include "files/chirp_csv.h"
+#include "files/channel_formats.h"
 #include "files/csv.h"
 #include "files/param_file.h"
 #include "files/path_text.h"
@@ -29,13 +29,14 @@ int cmd_import_csv(Invocation& inv) {
   std::string csv_text;
   if (const FileResult r = load_csv_file(path_from_text(csv_path), csv_text); !r.ok) return fail(inv, r.error, kExitFailed);
 
-  if (chirp::looks_like_chirp(csv_text)) return import_chirp_list(inv, p, csv_path, csv_text, *base);
+  const ChannelListFormat& format = file_format(csv_text);
+  if (format.chooses_rows) return import_chirp_list(inv, p, csv_path, csv_text, *base);
   if (p.has("--locations") || p.has("--first-channel"))
     return fail(inv, text::fill(text::kChirpOptionsOnly, {csv_path}), kExitUsage);
-  const CsvImport imported = import_csv(csv_text, *base);
+  const ListImport imported = import_file(format, csv_text, *base);
   if (!imported.ok) {
     inv.err << csv_path << ": " << csv_encoding_text(imported) << '\n';
-    for (const CsvError& e : imported.errors) inv.err << csv_path << ": " << csv_error_text(e) << '\n';
+    for (const ListProblem& e : imported.errors) inv.err << csv_path << ": " << problem_text(e) << '\n';
     return fail(inv, text::fill(text::kCsvErrors, {std::to_string(imported.errors.size()), p.options.at("--output")}),
                 kExitFailed);
   }

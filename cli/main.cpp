@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <iostream>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 #ifdef _WIN32
@@ -14,6 +15,7 @@
 #endif
 
 #include "blok/bands.h"
+#include "blok/report_params.h"
 #include "blok/texts.h"
 #include "cli/commands.h"
 #include "cli/outputs.h"
@@ -40,9 +42,12 @@ constexpr Command kCommands[] = {
     {"print", "FILE --pdf OUT.pdf [--decimal-separator C]", text::kPrintSummary, cmd_print},
 };
 
+// A summary may name how many values the sheet has: that number comes from the sheet's own list.
+std::string summary(const Command& c) { return text::fill(c.summary, {std::to_string(report_param_count())}); }
+
 void print_help(std::ostream& out) {
   out << text::kUsage;
-  for (const Command& c : kCommands) out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
+  for (const Command& c : kCommands) out << "  " << c.name << ' ' << c.usage << "\n      " << summary(c) << '\n';
   out << text::kBandsHeading;
   for (int i = 0; i < kBandCount; ++i) out << "  " << i << "  " << kBands[static_cast<std::size_t>(i)].text << '\n';
   out << text::kHelpNotes;
@@ -90,7 +95,7 @@ int run(std::span<char*> argv) {
     const std::vector<std::string> args(argv.begin() + 2, argv.end());
     for (const std::string& a : args) {
       if (a == "--help" || a == "-h") {
-        std::cout << text::fill(text::kCommandUsage, {c.name, c.usage, c.summary});
+        std::cout << text::fill(text::kCommandUsage, {c.name, c.usage, summary(c)});
         return kExitOk;
       }
     }

@@ -29,8 +29,9 @@ inline constexpr const char* kHelpNotes =
     "Код выхода: 0 — выполнено, 1 — ошибка файла или обмена с радиостанцией, 2 — ошибка в командной строке.\n";
 inline constexpr const char* kNewSummary =
     "записать набор параметров по умолчанию для диапазона N (0..5, по умолчанию 1)";
+// %1: how many named values the sheet has.
 inline constexpr const char* kParamsSummary =
-    "173 параметра листа печати: имя, табуляция, значение, как их показывает главное окно";
+    "%1 параметра листа печати: имя, табуляция, значение, как их показывает главное окно";
 inline constexpr const char* kShowSummary = "набор параметров таблицей: диапазон, 16 каналов, основные настройки";
 inline constexpr const char* kExportCsvSummary =
     "таблица каналов в CSV (UTF-8); с --chirp — список каналов CHIRP; без -o — на стандартный вывод";

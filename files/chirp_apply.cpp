@@ -1,54 +1,47 @@
 // Putting chosen rows of a CHIRP list into channels, and how a row is shown.
 #include <algorithm>
 
+#include "blok/channel.h"
 #include "blok/frequency.h"
-#include "blok/layout.h"
 #include "files/chirp_csv.h"
 #include "files/texts.h"
 
 namespace tirel::chirp {
 
-using layout::ChannelFlag;
+namespace {
 
-Applied apply_rows(const Blok& base, const List& list, const std::vector<std::size_t>& chosen, int first_channel) {
-  Applied a;
-  if (chosen.empty()) {
-    a.error = files_text::kChirpNoneChosen;
-    return a;
+// A checked row into channel n, stored as the window's editors store it: frequencies exactly, in
+// the steps the entry dialog prefers, the sub-tones by the dialog's rule, every flag the row says.
+bool enter_row(const Row& r, Blok& b, int n) {
+  if (!store_exact_frq(b, n, Dir::rx, r.rx_hz) || !store_exact_frq(b, n, Dir::tx, r.tx_hz) ||
+      !store_tone(b, n, Dir::rx, r.rx_tone).ok || !store_tone(b, n, Dir::tx, r.tx_tone).ok)
+    return false;
+  Channel ch = read_channel(b, n);
+  ch.off = false;
+  ch.tx_inhibit = r.tx_off;
+  ch.narrow = r.narrow;
+  ch.scan = !r.scan_skip;
+  ch.shift = r.shift;
+  ch.busy_lock = r.busy_lock;
+  write_channel(b, n, ch);
+  return true;
+}
+
+}  // namespace
+
+ListRows rows_to_enter(const List& list) {
+  ListRows rows;
+  if (!list.error.empty()) {
+    rows.problems.push_back({0, 0, list.error});
+    return rows;
   }
-  if (first_channel < 1 || first_channel > kChannelCount ||
-      static_cast<int>(chosen.size()) > channels_from(first_channel)) {
-    a.error = files_text::chirp_too_many_chosen_text(chosen.size(), first_channel,
-                                                     channels_from(first_channel < 1 ? 1 : first_channel));
-    return a;
-  }
-  const auto limits = band_limits(band_code(base));
-  Blok b = base;
-  int n = first_channel;
-  for (const std::size_t i : chosen) {
-    if (i >= list.rows.size() || !list.rows[i].importable() || !limits) {
-      a.error = files_text::kChirpBadChoice;
-      return a;
-    }
-    const Row& r = list.rows[i];
-    // Stored exactly, in the steps the entry dialog prefers; the row was checked, so none can refuse.
-    if (!store_exact_frq(b, n, Dir::rx, r.rx_hz) || !store_exact_frq(b, n, Dir::tx, r.tx_hz) ||
-        !store_tone(b, n, Dir::rx, r.rx_tone).ok || !store_tone(b, n, Dir::tx, r.tx_tone).ok) {
-      a.error = files_text::chirp_row_refused_text(r.line);
-      return a;
-    }
-    set_channel_flag(b, n, ChannelFlag::on, true);
-    set_channel_flag(b, n, ChannelFlag::tx_enabled, !r.tx_off);
-    set_channel_flag(b, n, ChannelFlag::narrow, r.narrow);
-    set_channel_flag(b, n, ChannelFlag::scan_skip, r.scan_skip);
-    set_channel_flag(b, n, ChannelFlag::shift, r.shift);
-    set_channel_flag(b, n, ChannelFlag::busy_lock, r.busy_lock);
-    ++n;
-  }
-  for (; n <= kChannelCount; ++n) set_channel_flag(b, n, ChannelFlag::on, false);
-  a.ok = true;
-  a.blok = b;
-  return a;
+  for (const Row& r : list.rows)
+    rows.rows.push_back({r.line, 0, r.importable(), [r](Blok& b, int n) { return enter_row(r, b, n); }});
+  return rows;
+}
+
+ListImport apply_rows(const Blok& base, const List& list, const std::vector<std::size_t>& chosen, int first_channel) {
+  return enter_rows(base, rows_to_enter(list), {first_channel, chosen, true});
 }
 
 std::string tone_text(const ToneChoice& t) {

@@ -9,6 +9,7 @@
 
 #include "blok/blok.h"
 #include "blok/subtone.h"
+#include "files/channel_list.h"
 
 namespace tirel::chirp {
 
@@ -51,28 +52,20 @@ bool looks_like_chirp(std::string_view text);
 // The rows taken when nobody chooses: the first importable ones, as many as fit from `first_channel`.
 std::vector<std::size_t> default_choice(const List& list, int first_channel);
 
-// How many rows fit from channel `first_channel` on.
-constexpr int channels_from(int first_channel) { return kChannelCount - first_channel + 1; }
+// The rows as they go into channels one after another; a list that could not be read is its
+// one problem.
+ListRows rows_to_enter(const List& list);
 
-struct Applied {
-  bool ok = false;
-  std::string error;
-  Blok blok{};
-};
+// An import of a CHIRP file: the chosen rows (indexes into list.rows, in file order) into channels
+// first_channel, first_channel+1, ...; the channels after the last one are switched off and
+// everything else is kept. All or nothing: a row that cannot be taken, or too many rows, changes
+// nothing.
+[[nodiscard]] ListImport apply_rows(const Blok& base, const List& list, const std::vector<std::size_t>& chosen,
+                                    int first_channel);
 
-// Puts the chosen rows (indexes into list.rows, in file order) into channels first_channel,
-// first_channel+1, ...; switches off the channels after the last one and keeps everything else.
-// All or nothing: a row that cannot be taken, or too many rows, changes nothing.
-[[nodiscard]] Applied apply_rows(const Blok& base, const List& list, const std::vector<std::size_t>& chosen,
-                                 int first_channel);
-
-struct Export {
-  std::string text;
-  std::vector<std::string> notes;  // channel values that have no CHIRP form and were left out
-};
-
-// One row per channel that is on, in CHIRP's newer 21-column form.
-Export export_list(const Blok& b);
+// One row per channel that is on, in CHIRP's newer 21-column form; the notes name the channel
+// values that have no CHIRP form and were left out.
+ListExport export_list(const Blok& b);
 
 // How a row is shown in the choice of rows and on the command line.
 std::string tone_text(const ToneChoice& t);   // "-", "CTCSS 88.5", "DCS 023N", "DCS 023I"

@@ -1,5 +1,7 @@
 // A parameter set as a CHIRP list: one row per channel that is on, in the newer 21 columns.
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "blok/channel.h"
 #include "blok/frequency.h"
@@ -31,15 +33,25 @@ struct Side {
 const char* direction_word(Dir d) { return d == Dir::rx ? files_text::kChirpRxWord : files_text::kChirpTxWord; }
 
 Side side(const Channel& ch, int n, Dir d, std::vector<std::string>& notes) {
-  // The CSV cell of our own table names exactly the values of the radio's tables.
-  const std::string cell = csv::tone_cell(ch.tone(d));
-  if (cell == "off") return {};
-  if (cell.size() == 5 && cell[0] == 'D') return {Side::dtcs, cell.substr(1, 3), cell[4] == 'I'};
-  if (cell.starts_with("raw:")) {
-    notes.push_back(files_text::chirp_tone_dropped_text(n, direction_word(d), cell.substr(4, 1), cell.substr(6)));
+  const SubTone& t = ch.tone(d);
+  const auto choice = csv::table_tone(t);
+  if (!choice) {
+    char type[2] = {static_cast<char>('0' + (t.type >> 4 & 7)), 0};
+    char value[5];
+    std::snprintf(value, sizeof value, "%04X", t.value);
+    notes.push_back(files_text::chirp_tone_dropped_text(n, direction_word(d), type, value));
     return {};
   }
-  return {Side::tone, cell};
+  switch (choice->kind) {
+    case ToneKind::off: return {};
+    case ToneKind::dcs: return {Side::dtcs, choice->dcs_text, choice->inverted};
+    case ToneKind::ctcss: {
+      std::string tone = choice->ctcss_text;
+      std::replace(tone.begin(), tone.end(), ',', '.');
+      return {Side::tone, tone};
+    }
+  }
+  return {};
 }
 
 void put_tones(std::array<std::string, kColumns>& row, const Side& rx, const Side& tx) {
@@ -106,8 +118,8 @@ std::string line(const std::array<std::string, kColumns>& cells) {
 
 }  // namespace
 
-Export export_list(const Blok& b) {
-  Export e;
+ListExport export_list(const Blok& b) {
+  ListExport e;
   std::array<std::string, kColumns> header;
   for (std::size_t c = 0; c < header.size(); ++c) header[c] = kHeadings[c];
   e.text = line(header);

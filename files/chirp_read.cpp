@@ -3,6 +3,7 @@
 #include <map>
 
 #include "blok/bands.h"
+#include "blok/digits.h"
 #include "blok/frequency.h"
 #include "blok/layout.h"
 #include "files/chirp_csv.h"
@@ -22,10 +23,6 @@ std::optional<Columns> header_columns(const csv::Row& row) {
   for (std::size_t i = 0; i < row.cells.size(); ++i) columns.emplace(row.cells[i], i);
   if (!columns.count("Location") || !columns.count("Frequency")) return std::nullopt;
   return columns;
-}
-
-bool blank(const csv::Row& row) {
-  return std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
 std::string in_quotes(std::string_view s) { return files_text::quoted(s); }
@@ -205,7 +202,7 @@ class RowReader {
 
 bool looks_like_chirp(std::string_view text) {
   for (const csv::Row& row : csv::read_csv(csv::decode(text).utf8).rows) {
-    if (blank(row)) continue;
+    if (csv::blank(row)) continue;
     return header_columns(row).has_value();
   }
   return false;
@@ -226,7 +223,7 @@ List read_list(std::string_view text, const Blok& base) {
   std::optional<Columns> columns;
   std::size_t header_size = 0;
   for (const csv::Row& row : read.rows) {
-    if (blank(row)) continue;
+    if (csv::blank(row)) continue;
     if (!columns) {
       columns = header_columns(row);
       if (!columns) {

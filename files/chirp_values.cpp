@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
+#include "blok/digits.h"
 #include "blok/frequency.h"
 
 namespace tirel::chirp {
 namespace {
-
-bool digits(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // Tenths of a hertz in a tone text, exact; none when finer than 0.1 Hz or not a number.
 std::optional<int> tenths(std::string_view text) {
   const auto sep = text.find_first_of(".,");
   const std::string_view whole = text.substr(0, sep);
   std::string_view fraction = sep == std::string_view::npos ? std::string_view{} : text.substr(sep + 1);
-  if (whole.empty() || whole.size() > 4 || !digits(whole) || !digits(fraction)) return std::nullopt;
+  if (whole.empty() || whole.size() > 4 || !all_digits(whole) || !all_digits(fraction)) return std::nullopt;
   while (fraction.size() > 1 && fraction.back() == '0') fraction.remove_suffix(1);
   if (fraction.size() > 1) return std::nullopt;
   return *whole_number(whole) * 10 + (fraction.empty() ? 0 : fraction[0] - '0');
@@ -28,13 +25,6 @@ MhzText parse_mhz(std::string_view text) {
   const auto m = read_mhz(text);
   if (!m || m->whole_digits == 0 || m->whole_digits > 6) return {};
   return {m->finer_than_hz ? MhzText::finer_than_hz : MhzText::ok, m->hz};
-}
-
-std::optional<int> whole_number(std::string_view text) {
-  if (text.empty() || text.size() > 9 || !digits(text)) return std::nullopt;
-  int v = 0;
-  for (char c : text) v = v * 10 + (c - '0');
-  return v;
 }
 
 std::optional<const char*> ctcss_entry(std::string_view text) {

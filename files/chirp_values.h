@@ -17,9 +17,6 @@ struct MhzText {
 // "446.006250", "444.600", "5" (a comma serves as the point); exact to the hertz, never rounded.
 MhzText parse_mhz(std::string_view text);
 
-// A decimal integer without sign, at most nine digits.
-std::optional<int> whole_number(std::string_view text);
-
 // The entry of the CTCSS table ("88,5") that a tone in hertz names to 0.1 Hz ("88.5", "88.50").
 std::optional<const char*> ctcss_entry(std::string_view text);
 // The entry of the DCS table ("023") that a code names ("023", "23").

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "blok/digits.h"
 #include "files/atomic_write.h"
 #include "files/io_error.h"
 #include "files/texts.h"
@@ -131,7 +132,7 @@ std::optional<std::int32_t> parse_int(std::string_view s) {
   if (s.empty()) return std::nullopt;
   const bool negative = s.front() == '-';
   const std::string_view digits = negative ? s.substr(1) : s;
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  if (digits.empty() || !all_digits(digits)) return std::nullopt;
   std::int64_t v = 0;
   for (char c : digits) {
     v = v * 10 + (c - '0');

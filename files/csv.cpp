@@ -8,6 +8,7 @@
 #include "blok/bands.h"
 #include "blok/channel.h"
 #include "blok/channel_columns.h"
+#include "blok/digits.h"
 #include "blok/frequency.h"
 #include "blok/layout.h"
 #include "blok/texts.h"
@@ -67,9 +68,7 @@ std::string shown(std::string_view cell) {
 
 std::string in_quotes(std::string_view cell) { return files_text::quoted(shown(cell)); }
 
-bool digits_only(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool digits_only(std::string_view s) { return !s.empty() && all_digits(s); }
 
 // A number written with a decimal comma in a file whose cells are split at commas falls apart
 // into two cells of digits: the first such pair in a row that has too many cells.
@@ -113,7 +112,7 @@ class Importer {
     check_cells(row, into);
     // The cells are checked in the order their values are stored; they are told left to right.
     std::stable_sort(errors_.begin() + static_cast<std::ptrdiff_t>(first_error), errors_.end(),
-                     [](const CsvError& a, const CsvError& b) { return a.column < b.column; });
+                     [](const ListProblem& a, const ListProblem& b) { return a.column < b.column; });
   }
 
   void check_cells(const csv::Row& row, int into) {
@@ -149,14 +148,20 @@ class Importer {
 
   bool has_errors() const { return !errors_.empty(); }
 
-  CsvImport result() {
-    if (truncated_) errors_.push_back({line_, 0, files_text::csv_too_many_errors_text(kMaxErrors)});
-    CsvImport r;
-    r.ok = errors_.empty();
-    r.errors = std::move(errors_);
-    r.channels = static_cast<int>(rows_.size());
+  // The rows as they go into channels: each row's channel as the base becomes with its cells.
+  ListRows rows() {
+    ListRows r;
     r.encoding = encoding_;
-    if (r.ok) r.blok = work_;
+    if (truncated_) errors_.push_back({line_, 0, files_text::csv_too_many_errors_text(kMaxErrors)});
+    r.problems = std::move(errors_);
+    if (!r.problems.empty()) return r;
+    for (const auto& [n, line] : rows_) {
+      const Channel ch = read_channel(work_, n);
+      r.rows.push_back({line, n, true, [ch](Blok& b, int m) {
+                          write_channel(b, m, ch);
+                          return true;
+                        }});
+    }
     return r;
   }
 
@@ -218,18 +223,12 @@ class Importer {
   Blok work_;
   char separator_;
   csv::Encoding encoding_;
-  std::vector<CsvError> errors_;
+  std::vector<ListProblem> errors_;
   bool truncated_ = false;
   std::map<int, int> rows_;  // channel -> line of its row
   const std::vector<std::string>* cells_ = nullptr;
   int line_ = 0;
 };
-
-bool blank(const csv::Row& row) {
-  for (const auto& c : row.cells)
-    if (!c.empty()) return false;
-  return true;
-}
 
 // The text's rows with an importer for them; the importer already holds the error when the
 // text is too big or leaves a quote open.
@@ -290,45 +289,39 @@ std::string export_csv(const Blok& b) {
 
 std::string export_csv_channel(const Blok& b, int n) { return header_line() + channel_line(b, n); }
 
-std::string csv_encoding_text(const CsvImport& r) {
+std::string csv_encoding_text(const ListImport& r) {
   return files_text::csv_encoding_text(csv::encoding_name(r.encoding));
 }
 
-std::string csv_error_text(const CsvError& e) {
-  std::string where = files_text::line_text(e.line);
-  if (e.column > 0) where += files_text::kColumnWord + std::to_string(e.column);
-  return where + files_text::kWhereSeparator + e.message;
-}
-
-CsvImport import_csv(std::string_view bytes, const Blok& base) {
+ListRows read_csv_table(std::string_view bytes, const Blok& base) {
   auto [read, importer] = read_rows(bytes, base);
-  if (importer.has_errors()) return importer.result();
+  if (importer.has_errors()) return importer.rows();
   bool header_seen = false;
   for (const csv::Row& row : read.rows) {
-    if (blank(row)) continue;
+    if (csv::blank(row)) continue;
     if (!header_seen) {
       header_seen = true;
       importer.header(row);
       // With the columns in doubt every cell below would be misread: report the header alone.
-      if (importer.has_errors()) return importer.result();
+      if (importer.has_errors()) return importer.rows();
       continue;
     }
     importer.channel_row(row);
   }
   if (!header_seen) importer.error(1, 0, files_text::kNoHeader);
-  return importer.result();
+  return importer.rows();
 }
 
-CsvImport import_csv_rows(std::string_view bytes, const Blok& base, int first_channel) {
+ListRows read_pasted_rows(std::string_view bytes, const Blok& base, int first_channel) {
   auto [read, importer] = read_rows(bytes, base);
-  if (importer.has_errors()) return importer.result();
+  if (importer.has_errors()) return importer.rows();
   int next = first_channel;
   bool first = true;
   for (const csv::Row& row : read.rows) {
-    if (blank(row)) continue;
+    if (csv::blank(row)) continue;
     if (std::exchange(first, false) && !row.cells.empty() && row.cells[0] == heading(0)) {
       importer.header(row);
-      if (importer.has_errors()) return importer.result();
+      if (importer.has_errors()) return importer.rows();
       continue;
     }
     if (next > kChannelCount) {
@@ -338,7 +331,19 @@ CsvImport import_csv_rows(std::string_view bytes, const Blok& base, int first_ch
     importer.channel_row(row, next++);
   }
   if (next == first_channel && !importer.has_errors()) importer.error(1, 0, files_text::kCsvNoRows);
-  return importer.result();
+  return importer.rows();
+}
+
+bool pasted_rows(std::string_view text) {
+  for (const csv::Row& row : csv::read_csv(text).rows)
+    if (!csv::blank(row)) return row.cells.size() == kCsvColumnCount;
+  return false;
+}
+
+ListImport import_csv(std::string_view bytes, const Blok& base) { return enter_rows(base, read_csv_table(bytes, base), {}); }
+
+ListImport import_csv_rows(std::string_view bytes, const Blok& base, int first_channel) {
+  return enter_rows(base, read_pasted_rows(bytes, base, first_channel), {first_channel, std::nullopt, false});
 }
 
 FileResult load_csv_file(const std::filesystem::path& path, std::string& out) {

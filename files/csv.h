@@ -9,6 +9,7 @@
 
 #include "blok/blok.h"
 #include "blok/channel_columns.h"
+#include "files/channel_list.h"
 #include "files/csv_text.h"
 #include "files/file_result.h"
 
@@ -24,38 +25,28 @@ std::string export_csv(const Blok& b);
 // The header and the row of channel n alone: one channel as a spreadsheet takes it.
 std::string export_csv_channel(const Blok& b, int n);
 
-struct CsvError {
-  int line;    // 1-based line of the file where the row starts
-  int column;  // 1-based; 0 when the error concerns the whole row or file
-  std::string message;
-};
-
-// "строка 3, столбец 4: ..."
-std::string csv_error_text(const CsvError& e);
-
-struct CsvImport {
-  bool ok = false;
-  Blok blok{};                   // the base set with the rows entered; only meaningful when ok
-  std::vector<CsvError> errors;  // every wrong cell, in file order
-  int channels = 0;              // how many channel rows the file held
-  csv::Encoding encoding = csv::Encoding::utf8;  // what the file's bytes were read as
-};
-
 // "Файл CSV прочитан в кодировке Windows-1251."
-std::string csv_encoding_text(const CsvImport& r);
+std::string csv_encoding_text(const ListImport& r);
 
-// Enters the rows into a copy of `base` as the channel table's editors would. The bytes may be
-// UTF-8 or, from a spreadsheet on a Russian system, Windows-1251 with semicolons. A cell that says
-// what the base already holds is left as it is, so an export imported onto its own set gives the
-// same bytes back. Every cell is checked first; with any error nothing is entered. Channels
-// without a row stay as in the base.
-[[nodiscard]] CsvImport import_csv(std::string_view text, const Blok& base);
+// The rows of a CSV file of the channel table, each checked against `base` as the channel table's
+// editors would check it. The bytes may be UTF-8 or, from a spreadsheet on a Russian system,
+// Windows-1251 with semicolons. Each row goes into the channel its number cell names; a cell that
+// says what the base already holds is left as it is, so an export imported onto its own set gives
+// the same bytes back. Any wrong cell is a problem of the list, told with its row and column.
+[[nodiscard]] ListRows read_csv_table(std::string_view text, const Blok& base);
 
 // Rows of the channel table pasted into channels `first_channel`, `first_channel` + 1, ... in
 // order, whatever their number cells say; a header row first is checked and may be left out.
-// Every cell is checked as import_csv checks it; with any error, or more rows than channels
-// below, nothing is entered.
-[[nodiscard]] CsvImport import_csv_rows(std::string_view text, const Blok& base, int first_channel);
+// More rows than channels below is a problem of the list.
+[[nodiscard]] ListRows read_pasted_rows(std::string_view text, const Blok& base, int first_channel);
+
+// Pasted text whose first row has as many cells as the table has columns.
+bool pasted_rows(std::string_view text);
+
+// The file's rows entered into a copy of `base`; channels without a row stay as in the base.
+[[nodiscard]] ListImport import_csv(std::string_view text, const Blok& base);
+// The pasted rows entered into a copy of `base`.
+[[nodiscard]] ListImport import_csv_rows(std::string_view text, const Blok& base, int first_channel);
 
 // A CSV file for the channel table is small; anything much larger is not one.
 inline constexpr std::uintmax_t kMaxCsvFileSize = 1 << 20;

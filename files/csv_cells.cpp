@@ -92,15 +92,35 @@ std::optional<std::int64_t> parse_frequency_cell(std::string_view cell) {
   return m->hz;
 }
 
-std::string tone_text(std::uint8_t type, std::uint16_t value) {
+std::optional<ToneChoice> table_tone(const SubTone& t) {
+  ToneChoice choice;
   // The radio ignores the value of a sub-tone that is off; the window shows it as off too.
-  if (type == kToneOff) return "off";
-  if (type == kToneCtcss) {
-    if (const auto i = index_of(ctcss_values(), value)) return ctcss_cell_text(kCtcssTones[*i]);
+  if (t.type == kToneOff) return choice;
+  if (t.type == kToneCtcss) {
+    const auto i = index_of(ctcss_values(), t.value);
+    if (!i) return std::nullopt;
+    choice.kind = ToneKind::ctcss;
+    choice.ctcss_text = kCtcssTones[*i];
+    return choice;
   }
-  if (type == kToneDcs || type == kToneDcsInverted) {
-    if (const auto i = index_of(dcs_values(), value))
-      return std::string("D") + kDcsCodes[*i] + (type == kToneDcs ? "N" : "I");
+  if (t.type == kToneDcs || t.type == kToneDcsInverted) {
+    const auto i = index_of(dcs_values(), t.value);
+    if (!i) return std::nullopt;
+    choice.kind = ToneKind::dcs;
+    choice.dcs_text = kDcsCodes[*i];
+    choice.inverted = t.type == kToneDcsInverted;
+    return choice;
+  }
+  return std::nullopt;
+}
+
+std::string tone_text(std::uint8_t type, std::uint16_t value) {
+  const auto choice = table_tone({type, value});
+  if (!choice) return raw_text(type, value);
+  switch (choice->kind) {
+    case ToneKind::off: return "off";
+    case ToneKind::ctcss: return ctcss_cell_text(choice->ctcss_text.c_str());
+    case ToneKind::dcs: return "D" + choice->dcs_text + (choice->inverted ? "I" : "N");
   }
   return raw_text(type, value);
 }

@@ -17,6 +17,10 @@ std::string frequency_cell(const Frequency& f);
 // none for anything that is not such a number, or that holds digits below one hertz.
 std::optional<std::int64_t> parse_frequency_cell(std::string_view cell);
 
+// The entry of the sub-tone dialog's tables a sub-tone holds, as the dialog would be given it;
+// kind off for a sub-tone that is off, none for a type or value the tables cannot name.
+std::optional<ToneChoice> table_tone(const SubTone& t);
+
 // "off", "67.0", "D023N", "D023I"; "raw:T:VVVV" for a type or value the tables cannot name.
 std::string tone_text(std::uint8_t type, std::uint16_t value);
 std::string tone_cell(const SubTone& t);

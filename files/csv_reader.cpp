@@ -14,6 +14,12 @@ std::string trimmed(std::string_view s) {
 
 }  // namespace
 
+bool blank(const Row& row) {
+  for (const std::string& c : row.cells)
+    if (!c.empty()) return false;
+  return true;
+}
+
 ReadResult read_csv(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   const char sep = sniff_separator(text);

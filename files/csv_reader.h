@@ -19,6 +19,9 @@ struct ReadResult {
   char separator = ',';                            // the one the cells were split at
 };
 
+// A row of empty cells: a line a spreadsheet leaves between rows, read as no row at all.
+bool blank(const Row& row);
+
 // Cells are separated by a comma, or by a semicolon when the first line has more semicolons than
 // commas (what a spreadsheet with a Russian locale saves). Quotes as usual: "a,b" and "" inside.
 // A UTF-8 byte order mark is skipped; line ends may be CR LF, LF or CR.

@@ -161,11 +161,11 @@ std::string chirp_mode_text(const std::string& quoted) {
 
 std::string chirp_skip_text(const std::string& quoted) { return "Skip " + quoted + " — нужно \"\", \"S\" или \"P\""; }
 
-std::string chirp_too_many_chosen_text(std::size_t chosen, int first_channel, int room) {
+std::string too_many_rows_text(std::size_t chosen, int first_channel, int room) {
   return "строк выбрано " + std::to_string(chosen) + ", а с канала " + num(first_channel) + " помещается " + num(room);
 }
 
-std::string chirp_row_refused_text(int line) { return line_text(line) + " не вносится"; }
+std::string row_refused_text(int line) { return line_text(line) + " не вносится"; }
 
 std::string chirp_tone_dropped_text(int channel, const char* direction, const std::string& type,
                                     const std::string& value) {

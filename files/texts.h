@@ -47,6 +47,7 @@ inline constexpr const char* kOpenQuote = "кавычка открыта и не
 inline constexpr const char* kNoHeader = "файл пуст: нет даже строки заголовка";
 
 // The channel table in CSV and pasted rows.
+inline constexpr const char* kCsvFilter = "Таблица каналов CSV (*.csv)";
 inline constexpr const char* kCsvTooBig = "файл больше 1 МБ — это не таблица каналов";
 std::string csv_file_too_big_text(const std::string& path);
 std::string csv_encoding_text(std::string_view encoding);
@@ -76,7 +77,14 @@ std::string csv_too_many_errors_text(std::size_t shown);
 std::string csv_more_rows_text(int first_channel);
 inline constexpr const char* kCsvNoRows = "нет ни одной строки канала";
 
+// Rows of any list going into channels.
+inline constexpr const char* kNoRowChosen = "не выбрано ни одной строки";
+std::string too_many_rows_text(std::size_t chosen, int first_channel, int room);
+inline constexpr const char* kBadRowChosen = "выбрана строка, которую нельзя внести";
+std::string row_refused_text(int line);
+
 // CHIRP lists. `what` is one of the frequency names below.
+inline constexpr const char* kChirpFilter = "Список каналов CHIRP (*.csv)";
 inline constexpr const char* kChirpTooBig = "файл больше 1 МБ — это не список каналов";
 std::string chirp_no_columns_text(int line);
 std::string chirp_row_cells_text(std::size_t cells, std::size_t header);
@@ -102,10 +110,6 @@ inline constexpr const char* kChirpPriorityNote =
     "метку приоритета Skip \"P\" радиостанция не хранит: канал будет сканироваться";
 std::string chirp_skip_text(const std::string& quoted);
 // Putting chosen rows into channels.
-inline constexpr const char* kChirpNoneChosen = "не выбрано ни одной строки";
-std::string chirp_too_many_chosen_text(std::size_t chosen, int first_channel, int room);
-inline constexpr const char* kChirpBadChoice = "выбрана строка, которую нельзя внести";
-std::string chirp_row_refused_text(int line);
 // A row in a few words, and the window's table of rows: "передача запрещена", "12,5 кГц".
 inline constexpr const char* kChirpTxOff = "передача запрещена";
 inline constexpr const char* kChirpNarrow = "12,5 кГц";

@@ -112,7 +112,7 @@ int ChirpRowsDialog::first_channel() const { return first_->value(); }
 
 void ChirpRowsDialog::row_ticked(QTableWidgetItem* item) {
   if (item->column() != kTick || item->checkState() != Qt::Checked) return show_count();
-  const int room = chirp::channels_from(first_channel());
+  const int room = channels_from(first_channel());
   if (static_cast<int>(chosen().size()) <= room) return show_count();
   const QSignalBlocker quiet(table_);
   item->setCheckState(Qt::Unchecked);
@@ -124,7 +124,7 @@ void ChirpRowsDialog::show_count(const QString& refusal) {
   {
     // The first channel may go no further than leaves room for every ticked row.
     const QSignalBlocker quiet(first_);
-    first_->setMaximum(chirp::channels_from(ticked > 0 ? ticked : 1));
+    first_->setMaximum(channels_from(ticked > 0 ? ticked : 1));
   }
   import_->setEnabled(ticked > 0);
   if (!refusal.isEmpty()) {

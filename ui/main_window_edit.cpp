@@ -9,10 +9,12 @@
 #include <QTableWidget>
 
 #include "blok/layout.h"
+#include "files/channel_formats.h"
 #include "files/channel_paste.h"
 #include "files/csv.h"
 #include "prompt/prompter.h"
 #include "ui/main_window.h"
+#include "ui/listed_lines.h"
 #include "ui/menu_keys.h"
 #include "ui/qs.h"
 #include "ui/texts.h"
@@ -20,21 +22,6 @@
 using tirel::qs;
 
 namespace {
-
-// A message box stays on the screen: past this many lines the rest are counted, not listed.
-constexpr std::size_t kMaxListedErrors = 25;
-
-QString error_list(const std::vector<tirel::CsvError>& errors) {
-  QStringList lines;
-  for (std::size_t i = 0; i < errors.size(); ++i) {
-    if (i + 1 == kMaxListedErrors && errors.size() > kMaxListedErrors) {
-      lines << qs(tirel::text::kCsvMoreErrors).arg(errors.size() - i);
-      break;
-    }
-    lines << QString::fromStdString(tirel::csv_error_text(errors[i]));
-  }
-  return lines.join(QLatin1Char('\r'));
-}
 
 // Our own copy may come back from the clipboard with other line ends.
 QString without_cr(QString s) { return s.remove(QLatin1Char('\r')); }
@@ -138,10 +125,10 @@ void TForm1::PasteChannelClick() {
                               qs(tirel::text::kPasteEmpty), QMessageBox::Ok);
     return;
   }
-  const tirel::CsvImport pasted = tirel::paste_rows(text.toStdString(), blok_, n);
+  const tirel::ListImport pasted = tirel::paste_rows(text.toStdString(), blok_, n);
   if (!pasted.ok) {
     tirel::prompter().message(this, QMessageBox::Warning, qs(tirel::text::kPasteCaption),
-                              qs(tirel::text::kPasteFailed).arg(error_list(pasted.errors)), QMessageBox::Ok);
+                              qs(tirel::text::kPasteFailed).arg(tirel::listed_problems(pasted.errors)), QMessageBox::Ok);
     return;
   }
   const QString label = pasted.channels == 1 ? qs(tirel::text::kStepPaste).arg(n)

@@ -6,12 +6,13 @@
 
 #include "blok/layout.h"
 #include "files/backup.h"
-#include "files/chirp_csv.h"
+#include "files/channel_formats.h"
 #include "files/csv.h"
 #include "link/texts.h"
 #include "link/verify.h"
 #include "prompt/prompter.h"
 #include "ui/file_path.h"
+#include "ui/listed_lines.h"
 #include "ui/main_window.h"
 #include "ui/qs.h"
 #include "ui/radio_link.h"
@@ -20,9 +21,6 @@
 using tirel::qs;
 
 namespace {
-
-// A message box stays on the screen: past this many lines the rest are counted, not listed.
-constexpr std::size_t kMaxListedLines = 25;
 
 void warn(QWidget* parent, const char* caption, const QString& text) {
   tirel::prompter().message(parent, QMessageBox::Warning, qs(caption), text, QMessageBox::Ok);
@@ -57,7 +55,7 @@ void TForm1::check_radio(const QString& first_line) {
   const bool read = radio_->read_for_check([&](const tirel::ReadBuffer& rb) {
     const tirel::RadioCheck c = tirel::verify_read(rb, blok_, sep);
     matches = c.identical();
-    report = tirel::verify_report(c, kMaxListedLines);
+    report = tirel::verify_report(c, tirel::kMaxListedLines);
   });
   if (!read) return;
   QStringList lines;
@@ -68,20 +66,26 @@ void TForm1::check_radio(const QString& first_line) {
 }
 
 void TForm1::CsvExportClick() {
+  QStringList filters;
+  for (const tirel::ChannelListFormat& f : tirel::channel_list_formats())
+    if (f.filter && f.write) filters << qs(f.filter);
   QString kind;
-  const QString name = tirel::prompter().save_file_name_of_kind(
-      this, save_folder(), qs(tirel::text::kCsvFilter) + QStringLiteral(";;") + qs(tirel::text::kChirpFilter),
-      qs(tirel::text::kCsvSuffix), kind);
+  const QString name = tirel::prompter().save_file_name_of_kind(this, save_folder(), filters.join(QStringLiteral(";;")),
+                                                                qs(tirel::text::kCsvSuffix), kind);
   if (name.isEmpty()) return;
-  if (kind == qs(tirel::text::kChirpFilter)) return chirp_export(name);
-  const tirel::FileResult r = tirel::save_csv_file(tirel::to_path(name), tirel::export_csv(blok_));
+  const tirel::ListExport e = tirel::format_with_filter(kind.toStdString()).write(blok_);
+  const tirel::FileResult r = tirel::save_csv_file(tirel::to_path(name), e.text);
   if (!r.ok)
+    return warn(this, tirel::text::kCsvExportCaption,
+                qs(tirel::text::kCsvExportFailed).arg(QDir::toNativeSeparators(name), qs(r.error)));
+  // Values the format has no form for were left out of the file: the user is told which.
+  if (!e.notes.empty())
     warn(this, tirel::text::kCsvExportCaption,
-         qs(tirel::text::kCsvExportFailed).arg(QDir::toNativeSeparators(name), qs(r.error)));
+         qs(tirel::text::kChirpExportNotes).arg(QDir::toNativeSeparators(name), tirel::listed_lines(e.notes)));
 }
 
 void TForm1::CsvImportClick() {
-  const QString name = tirel::prompter().open_file_name(this, save_folder(), qs(tirel::text::kCsvFilter));
+  const QString name = tirel::prompter().open_file_name(this, save_folder(), qs(tirel::format_named("CSV").filter));
   if (name.isEmpty()) return;
   std::string text;
   if (const tirel::FileResult r = tirel::load_csv_file(tirel::to_path(name), text); !r.ok) {
@@ -89,20 +93,14 @@ void TForm1::CsvImportClick() {
          qs(tirel::text::kCsvOpenFailed).arg(QDir::toNativeSeparators(name), qs(r.error)));
     return;
   }
-  if (tirel::chirp::looks_like_chirp(text)) return chirp_import(name, text);
-  const tirel::CsvImport imported = tirel::import_csv(text, blok_);
+  const tirel::ChannelListFormat& format = tirel::file_format(text);
+  if (format.chooses_rows) return chirp_import(name, text);
+  const tirel::ListImport imported = tirel::import_file(format, text, blok_);
   if (!imported.ok) {
-    QStringList errors;
-    for (const tirel::CsvError& e : imported.errors) {
-      if (static_cast<std::size_t>(errors.size()) + 1 == kMaxListedLines && imported.errors.size() > kMaxListedLines) {
-        errors << qs(tirel::text::kCsvMoreErrors).arg(imported.errors.size() - (kMaxListedLines - 1));
-        break;
-      }
-      errors << qs(tirel::csv_error_text(e));
-    }
     warn(this, tirel::text::kCsvImportCaption,
          qs(tirel::text::kCsvImportFailed)
-             .arg(QDir::toNativeSeparators(name), qs(tirel::csv_encoding_text(imported)), errors.join(QLatin1Char('\r'))));
+             .arg(QDir::toNativeSeparators(name), qs(tirel::csv_encoding_text(imported)),
+                  tirel::listed_problems(imported.errors)));
     return;
   }
   const int old_band = tirel::band_code(blok_);

@@ -151,7 +151,6 @@ inline constexpr const char* kBackupFailed =
     "До перезапуска программы это сообщение больше не появится.";
 inline constexpr const char* kBackupCaption = kWarningCaption;
 
-inline constexpr const char* kCsvFilter = "Таблица каналов CSV (*.csv)";
 inline constexpr const char* kCsvSuffix = "csv";
 inline constexpr const char* kCsvExportCaption = "Экспорт в CSV";
 inline constexpr const char* kCsvImportCaption = "Импорт из CSV";
@@ -197,7 +196,6 @@ inline constexpr const char* kRecentCaption = "Недавние файлы";
 inline constexpr const char* kRecentMissing = "Файл\r%1\rне найден. Он удалён из списка недавних файлов.";
 
 // CHIRP lists: the choice of rows and the export's kind of file.
-inline constexpr const char* kChirpFilter = "Список каналов CHIRP (*.csv)";
 inline constexpr const char* kChirpRowsCaption = "Импорт списка CHIRP";
 inline constexpr const char* kChirpRowsIntro =
     "Список каналов CHIRP %1.\nОтмеченные строки будут внесены в каналы по порядку, начиная с выбранного; "

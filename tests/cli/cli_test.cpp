@@ -104,6 +104,14 @@ TEST(Cli, HelpListsTheCommands) {
   const CliRun r = run_cli(dir, {"--help"});
   EXPECT_EQ(r.exit_code, 0);
   for (const char* c : {"new", "params", "show"}) EXPECT_NE(r.out.find(c), std::string::npos) << c;
+  // The number of the sheet's values is counted from its columns; the words stay as they were.
+  const std::string params_line =
+      "  params FILE [--decimal-separator C]\n      173 параметра листа печати: имя, табуляция, значение, как их "
+      "показывает главное окно\n";
+  EXPECT_NE(r.out.find(params_line), std::string::npos) << r.out;
+  EXPECT_EQ(run_cli(dir, {"params", "--help"}).out,
+            "Использование: tirel12-cli params FILE [--decimal-separator C]\n173 параметра листа печати: имя, "
+            "табуляция, значение, как их показывает главное окно\n");
 }
 
 TEST(Cli, ErrorsGoToStderrWithNonZeroExitAndWriteNothing) {

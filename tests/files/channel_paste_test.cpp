@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "blok/default_blok.h"
+#include "files/channel_formats.h"
 #include "files/channel_paste.h"
+#include "files/csv.h"
 
 namespace tirel {
 namespace {
@@ -39,7 +41,7 @@ TEST(ChannelPaste, OneCopiedChannelTextGoesWhereItIsPasted) {
   source[24 * 2 + 18] = 0x03;  // channel 3: 12,5 kHz and frequency shift
   const std::string text = export_csv_channel(source, 3);
   EXPECT_EQ(text, kHeader + "3,no,no,150.000000,off,150.000000,off,on,12.5,on,off\r\n");
-  const CsvImport r = paste_rows(text, new_blok(1), 9);
+  const ListImport r = paste_rows(text, new_blok(1), 9);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.channels, 1);
   EXPECT_EQ(r.blok[24 * 8 + 18], 0x03);
@@ -48,7 +50,7 @@ TEST(ChannelPaste, OneCopiedChannelTextGoesWhereItIsPasted) {
 
 TEST(ChannelPaste, PastedFrequenciesAreKeptToTheHertzOrRefused) {
   const std::string row = "1,no,no,446.031250,off,446.0025,off,off,12.5,on,off\r\n";
-  const CsvImport r = paste_rows(kHeader + row, new_blok(3), 5);
+  const ListImport r = paste_rows(kHeader + row, new_blok(3), 5);
   ASSERT_TRUE(r.ok);
   // Channel 5's receive field: 71365 steps of 6.25 kHz; transmit: 178401 steps of 2.5 kHz.
   EXPECT_EQ(r.blok[24 * 4 + 4], 0xC5);
@@ -58,10 +60,10 @@ TEST(ChannelPaste, PastedFrequenciesAreKeptToTheHertzOrRefused) {
   EXPECT_EQ(r.blok[24 * 4 + 10], 0xB8);
   EXPECT_EQ(r.blok[24 * 4 + 11], 0x0A);
 
-  const CsvImport odd = paste_rows(kHeader + "1,no,no,446.031,off,446.0025,off,off,12.5,on,off\r\n", new_blok(3), 5);
+  const ListImport odd = paste_rows(kHeader + "1,no,no,446.031,off,446.0025,off,off,12.5,on,off\r\n", new_blok(3), 5);
   ASSERT_FALSE(odd.ok);
   ASSERT_EQ(odd.errors.size(), 1u);
-  EXPECT_EQ(csv_error_text(odd.errors[0]),
+  EXPECT_EQ(problem_text(odd.errors[0]),
             "строка 2, столбец 4: частота 446,031000 МГц не кратна ни 2,5 кГц, ни 6,25 кГц "
             "(радиостанция не настроится на неё точно)");
 }
@@ -72,7 +74,7 @@ TEST(ChannelPaste, RowsOfACHIRPListFillOnlyTheChannelsTheyReach) {
       "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip\r\n"
       "1,PMR1,446.006250,,0.000000,,88.5,88.5,023,NN,NFM,6.25,\r\n"
       "2,PMR2,446.018750,,0.000000,,88.5,88.5,023,NN,NFM,6.25,\r\n";
-  const CsvImport r = paste_rows(text, base, 15);
+  const ListImport r = paste_rows(text, base, 15);
   ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0].message);
   EXPECT_EQ(r.channels, 2);
   EXPECT_EQ(channel_data(r.blok, 1), channel_data(base, 1));
@@ -87,7 +89,7 @@ TEST(ChannelPaste, CellsCopiedFromASpreadsheetComeSeparatedByTabs) {
       "№\tКанал выключен\tЗапрет передачи\tЧастота ПРМ (МГц)\tСубтон ПРМ\tЧастота ПРД (МГц)\tСубтон ПРД\t"
       "Сдвиг частоты\tШирина канала\tСканирование\tЗапрет передачи на занятом канале\n"
       "3\tno\tno\t150.000000\toff\t150.000000\toff\ton\t12.5\ton\toff\n";
-  const CsvImport r = paste_rows(ours, new_blok(1), 9);
+  const ListImport r = paste_rows(ours, new_blok(1), 9);
   ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0].message);
   EXPECT_EQ(r.channels, 1);
   EXPECT_EQ(r.blok[24 * 8 + 18], 0x03);
@@ -98,7 +100,7 @@ TEST(ChannelPaste, CellsCopiedFromASpreadsheetComeSeparatedByTabs) {
       "\tSkip\tComment\n"
       "1\tPMR1\t446.006250\t\t0.000000\t\t88.5\t88.5\t023\tNN\tNFM\t6.25\t\t\"a\tb\"\n";
   const Blok base = new_blok(3);
-  const CsvImport c = paste_rows(chirp, base, 16);
+  const ListImport c = paste_rows(chirp, base, 16);
   ASSERT_TRUE(c.ok) << (c.errors.empty() ? "" : c.errors[0].message);
   EXPECT_EQ(c.channels, 1);
   EXPECT_EQ(c.blok[24 * 15 + 18] & 0x01, 0x01);  // NFM: 12,5 kHz

@@ -32,7 +32,7 @@ TEST(ChirpExport, NewerColumnsOneRowPerChannelOnWithToneModesAndFillers) {
   Blok b = tone_set();
   ASSERT_EQ(store_frq(b, 1, Dir::rx, 440002500, {436000000, 472000000}).what, FrqStore::stored);
   set_channel_flag(b, 13, ChannelFlag::on, false);
-  const chirp::Export e = chirp::export_list(b);
+  const ListExport e = chirp::export_list(b);
   EXPECT_TRUE(e.notes.empty());
   const std::vector<std::string> lines = lines_of(e.text);
   ASSERT_EQ(lines.size(), 16u) << "the header and fifteen channels that are on";
@@ -64,7 +64,7 @@ TEST(ChirpExport, ValuesWithNoChirpFormAreLeftOutAndReported) {
   std::uint8_t& type2 = b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::tx), 2))];
   type2 = static_cast<std::uint8_t>((type2 & 0x0F) | 0x20);             // a type the program never writes
   b[static_cast<std::size_t>(layout::offset_of(layout::tone_value_field(Dir::rx), 3))] = 0x71;  // 127.1 Hz: not a table tone
-  const chirp::Export e = chirp::export_list(b);
+  const ListExport e = chirp::export_list(b);
   EXPECT_EQ(e.notes, (std::vector<std::string>{
                          "канал 2: субтон передачи (тип 2, значение 1000) не из таблиц — в CHIRP его не записать, "
                          "в файле канал без него",
@@ -81,7 +81,7 @@ TEST(ChirpExport, AnExportedListReadIntoTheSameSetGivesTheSameChannels) {
   const chirp::List list = chirp::read_list(chirp::export_list(set).text, base);
   ASSERT_EQ(list.rows.size(), 16u);
   for (const chirp::Row& r : list.rows) EXPECT_TRUE(r.importable()) << r.line << ": " << r.refusals.front();
-  const chirp::Applied back = chirp::apply_rows(base, list, chirp::default_choice(list, 1), 1);
+  const ListImport back = chirp::apply_rows(base, list, chirp::default_choice(list, 1), 1);
   ASSERT_TRUE(back.ok);
   for (int n = 1; n <= 16; ++n) {
     for (Dir d : {Dir::rx, Dir::tx}) {

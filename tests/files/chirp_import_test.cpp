@@ -32,8 +32,8 @@ TEST(ChirpImport, EveryToneModeAndCrossModeStoresWhatTheSubToneDialogWould) {
   ASSERT_EQ(list.rows.size(), 24u);
   EXPECT_EQ(chirp::default_choice(list, 1),
             (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19}));
-  const chirp::Applied a = chirp::apply_rows(base, list, chirp::default_choice(list, 1), 1);
-  ASSERT_TRUE(a.ok) << a.error;
+  const ListImport a = chirp::apply_rows(base, list, chirp::default_choice(list, 1), 1);
+  ASSERT_TRUE(a.ok) << (a.errors.empty() ? "" : problem_text(a.errors[0]));
   const Blok& b = a.blok;
 
   const ToneBytes expected[16] = {
@@ -117,8 +117,8 @@ TEST(ChirpImport, MarineListWithMinusDuplexFillsBand1InFileOrder) {
 
   const auto chosen = chirp::default_choice(list, 1);
   EXPECT_EQ(chosen, (std::vector<std::size_t>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-  const chirp::Applied a = chirp::apply_rows(base, list, chosen, 1);
-  ASSERT_TRUE(a.ok) << a.error;
+  const ListImport a = chirp::apply_rows(base, list, chosen, 1);
+  ASSERT_TRUE(a.ok) << (a.errors.empty() ? "" : problem_text(a.errors[0]));
   EXPECT_EQ(frequency_hz(a.blok, 1, Dir::rx), 160650000);
   EXPECT_EQ(frequency_hz(a.blok, 1, Dir::tx), 156050000);
   EXPECT_EQ(frequency_hz(a.blok, 3, Dir::tx), 156300000);
@@ -131,8 +131,8 @@ TEST(ChirpImport, MarineListWithMinusDuplexFillsBand1InFileOrder) {
   // From channel 5 on only twelve rows fit; channels 1..4 stay as they were.
   const auto from5 = chirp::default_choice(list, 5);
   ASSERT_EQ(from5.size(), 12u);
-  const chirp::Applied b = chirp::apply_rows(base, list, from5, 5);
-  ASSERT_TRUE(b.ok) << b.error;
+  const ListImport b = chirp::apply_rows(base, list, from5, 5);
+  ASSERT_TRUE(b.ok) << (b.errors.empty() ? "" : problem_text(b.errors[0]));
   for (int i = 0; i < layout::channel_base(5); ++i) ASSERT_EQ(b.blok[static_cast<std::size_t>(i)], base[static_cast<std::size_t>(i)]);
   EXPECT_EQ(frequency_hz(b.blok, 5, Dir::rx), 160650000);
   EXPECT_EQ(frequency_hz(b.blok, 16, Dir::rx), 162000000);
@@ -148,8 +148,8 @@ TEST(ChirpImport, Pmr446ListIntoBand3TakesPmrInExactSixPointTwoFiveStepsAndRefus
   EXPECT_EQ(list.rows[6].line, 8);
   const std::vector<std::size_t> pmr{6, 7, 8, 9, 10, 11, 12, 13};
   EXPECT_EQ(chirp::default_choice(list, 1), pmr);
-  const chirp::Applied a = chirp::apply_rows(new_blok(3), list, pmr, 1);
-  ASSERT_TRUE(a.ok) << a.error;
+  const ListImport a = chirp::apply_rows(new_blok(3), list, pmr, 1);
+  ASSERT_TRUE(a.ok) << (a.errors.empty() ? "" : problem_text(a.errors[0]));
   // 446.00625 MHz is 71361 steps of 6.25 kHz (0x116C1): never rounded to 446.005 MHz.
   const std::uint8_t record1[12] = {0x57, 0x00, 0x00, 0x08, 0xC1, 0x16, 0x0D, 0x00, 0x00, 0xC1, 0x16, 0x0D};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(a.blok[static_cast<std::size_t>(i)], record1[i]) << "channel 1, byte " << i;
@@ -165,8 +165,8 @@ TEST(ChirpImport, OnlyChosenChannelsChangeTheRestAreSwitchedOffAndNothingIsHalfD
   set_channel_flag(base, 1, ChannelFlag::busy_lock, true);
   base[layout::offset_of(layout::Field::narrow, 9)] = 0xE9;  // bits no edit touches
   const chirp::List list = chirp::read_list(chirp_list("tone_modes.csv"), base);
-  const chirp::Applied a = chirp::apply_rows(base, list, {1, 2, 3}, 2);
-  ASSERT_TRUE(a.ok) << a.error;
+  const ListImport a = chirp::apply_rows(base, list, {1, 2, 3}, 2);
+  ASSERT_TRUE(a.ok) << (a.errors.empty() ? "" : problem_text(a.errors[0]));
   for (int i = 0; i < layout::channel_base(2); ++i) ASSERT_EQ(a.blok[static_cast<std::size_t>(i)], base[static_cast<std::size_t>(i)]);
   for (int n = 5; n <= 16; ++n) {
     EXPECT_FALSE(channel_flag(a.blok, n, ChannelFlag::on)) << "channel " << n;
@@ -181,12 +181,12 @@ TEST(ChirpImport, OnlyChosenChannelsChangeTheRestAreSwitchedOffAndNothingIsHalfD
     ASSERT_EQ(a.blok[static_cast<std::size_t>(i)], base[static_cast<std::size_t>(i)]) << "settings and the rest, offset " << i;
   EXPECT_EQ(frequency_hz(a.blok, 2, Dir::tx), 440012500);
 
-  const chirp::Applied too_many = chirp::apply_rows(base, list, {0, 1, 2, 3, 4}, 13);
+  const ListImport too_many = chirp::apply_rows(base, list, {0, 1, 2, 3, 4}, 13);
   EXPECT_FALSE(too_many.ok);
-  EXPECT_EQ(too_many.error, "строк выбрано 5, а с канала 13 помещается 4");
-  const chirp::Applied refused = chirp::apply_rows(base, list, {0, 13}, 1);
+  EXPECT_EQ(problem_text(too_many.errors.at(0)), "строк выбрано 5, а с канала 13 помещается 4");
+  const ListImport refused = chirp::apply_rows(base, list, {0, 13}, 1);
   EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.error, "выбрана строка, которую нельзя внести");
+  EXPECT_EQ(problem_text(refused.errors.at(0)), "выбрана строка, которую нельзя внести");
 }
 
 TEST(ChirpFile, HeaderDecidesTheDialectAndCellsAreReadExactly) {

@@ -36,9 +36,9 @@ const std::string kHeader =
     "№,Канал выключен,Запрет передачи,Частота ПРМ (МГц),Субтон ПРМ,Частота ПРД (МГц),Субтон ПРД,"
     "Сдвиг частоты,Ширина канала,Сканирование,Запрет передачи на занятом канале\r\n";
 
-std::vector<std::string> messages(const CsvImport& r) {
+std::vector<std::string> messages(const ListImport& r) {
   std::vector<std::string> m;
-  for (const CsvError& e : r.errors) m.push_back(csv_error_text(e));
+  for (const ListProblem& e : r.errors) m.push_back(problem_text(e));
   return m;
 }
 
@@ -46,8 +46,8 @@ TEST(CsvSpreadsheet, AWindows1251FileWithSemicolonsAndDecimalCommasIsRead) {
   const std::string csv = kHeader1251 +
                           "1;no;yes;150,012500;67,0;151,025000;D023N;on;12,5;off;on\r\n"
                           "2;1;0;160,000000;off;160,000000;off;0;25;1;0\r\n";
-  const CsvImport r = import_csv(csv, new_blok(1));
-  ASSERT_TRUE(r.ok) << csv_error_text(r.errors.at(0));
+  const ListImport r = import_csv(csv, new_blok(1));
+  ASSERT_TRUE(r.ok) << problem_text(r.errors.at(0));
   EXPECT_EQ(r.encoding, csv::Encoding::windows1251);
   EXPECT_EQ(csv_encoding_text(r), "Файл CSV прочитан в кодировке Windows-1251.");
   EXPECT_EQ(r.channels, 2);
@@ -61,7 +61,7 @@ TEST(CsvSpreadsheet, AWindows1251FileWithSemicolonsAndDecimalCommasIsRead) {
   EXPECT_FALSE(channel_flag(r.blok, 2, ChannelFlag::on));
   EXPECT_EQ(frequency_hz(r.blok, 2, Dir::rx), 160000000);
 
-  const CsvImport utf8 = import_csv(kHeader + "1,no,no,150.000000,off,150.000000,off,off,25,on,off\r\n", new_blok(1));
+  const ListImport utf8 = import_csv(kHeader + "1,no,no,150.000000,off,150.000000,off,off,25,on,off\r\n", new_blok(1));
   ASSERT_TRUE(utf8.ok);
   EXPECT_EQ(csv_encoding_text(utf8), "Файл CSV прочитан в кодировке UTF-8.");
 }
@@ -69,14 +69,14 @@ TEST(CsvSpreadsheet, AWindows1251FileWithSemicolonsAndDecimalCommasIsRead) {
 TEST(CsvSpreadsheet, AWrongHeadingInAWindows1251FileIsQuotedInReadableLetters) {
   std::string csv = kHeader1251 + "1;no;no;150,0;off;150,0;off;off;25;on;off\r\n";
   csv.replace(csv.find("\xCF\xD0\xCC;"), 3, "\xCF\xD0\xC6");  // "Субтон ПРЖ"
-  const CsvImport r = import_csv(csv, new_blok(1));
+  const ListImport r = import_csv(csv, new_blok(1));
   EXPECT_EQ(r.encoding, csv::Encoding::windows1251);
   EXPECT_EQ(messages(r), std::vector<std::string>{
                              "строка 1, столбец 5: заголовок столбца должен быть «Субтон ПРМ», а не «Субтон ПРЖ»"});
 }
 
 TEST(CsvSpreadsheet, ADecimalCommaInACommaSeparatedFileIsNamedAsSuch) {
-  const CsvImport r = import_csv(kHeader + "1,no,no,150,012500,off,150.000000,off,off,25,on,off\r\n", new_blok(1));
+  const ListImport r = import_csv(kHeader + "1,no,no,150,012500,off,150.000000,off,off,25,on,off\r\n", new_blok(1));
   EXPECT_EQ(messages(r),
             std::vector<std::string>{
                 "строка 2: в строке 12 ячеек, нужно 11: десятичная запятая в числе «150,012500» разделила его на два "
@@ -100,7 +100,7 @@ TEST(CsvSpreadsheet, CountsAreInTheRightRussianForm) {
 }
 
 TEST(CsvSpreadsheet, BadCellsOfARowAreListedLeftToRightAndFlagsSayWhatTheyAccept) {
-  const CsvImport r =
+  const ListImport r =
       import_csv(kHeader + "4,maybe,no,190.000000,68.0,150.000000,off,perhaps,25,on,off\r\n", new_blok(1));
   EXPECT_EQ(messages(r),
             (std::vector<std::string>{

@@ -37,7 +37,7 @@ std::string with_cell(const std::string& csv, int n, int c, const std::string& v
   return out;
 }
 
-std::vector<std::pair<int, int>> places(const CsvImport& r) {
+std::vector<std::pair<int, int>> places(const ListImport& r) {
   std::vector<std::pair<int, int>> p;
   for (const auto& e : r.errors) p.emplace_back(e.line, e.column);
   return p;
@@ -77,8 +77,8 @@ TEST(CsvRoundTrip, ExportImportedOntoItsOwnSetGivesTheSameBytes) {
   std::vector<Blok> sets{test::edited_set(), test::odd_set()};
   for (int band = 0; band < 6; ++band) sets.push_back(new_blok(band));
   for (std::size_t i = 0; i < sets.size(); ++i) {
-    const CsvImport r = import_csv(export_csv(sets[i]), sets[i]);
-    ASSERT_TRUE(r.ok) << "set " << i << ": " << (r.errors.empty() ? "" : csv_error_text(r.errors[0]));
+    const ListImport r = import_csv(export_csv(sets[i]), sets[i]);
+    ASSERT_TRUE(r.ok) << "set " << i << ": " << (r.errors.empty() ? "" : problem_text(r.errors[0]));
     EXPECT_EQ(r.channels, 16);
     EXPECT_EQ(r.blok, sets[i]) << "set " << i;
   }
@@ -90,25 +90,25 @@ TEST(CsvRoundTrip, AnyBytesAFileOrRadioMayHoldComeBackUnchanged) {
     Blok b = new_blok(static_cast<int>(rng() % 7));
     for (int off = 0; off < record_offset(33); ++off)
       if (rng() % 3 == 0) b[static_cast<std::size_t>(off)] = static_cast<std::uint8_t>(rng());
-    const CsvImport r = import_csv(export_csv(b), b);
-    ASSERT_TRUE(r.ok) << "round " << round << ": " << csv_error_text(r.errors.at(0));
+    const ListImport r = import_csv(export_csv(b), b);
+    ASSERT_TRUE(r.ok) << "round " << round << ": " << problem_text(r.errors.at(0));
     ASSERT_EQ(r.blok, b) << "round " << round;
   }
 }
 
 TEST(CsvRoundTrip, ImportOntoDefaultsStoresWhatTheEditorsStored) {
   const Blok edited = test::edited_set();
-  const CsvImport r = import_csv(export_csv(edited), new_blok(1));
-  ASSERT_TRUE(r.ok) << csv_error_text(r.errors.at(0));
+  const ListImport r = import_csv(export_csv(edited), new_blok(1));
+  ASSERT_TRUE(r.ok) << problem_text(r.errors.at(0));
   EXPECT_EQ(r.blok, edited);
 }
 
-TEST(CsvImport, FrequenciesAreStoredExactlyOrRefusedWithRowAndColumnNeverRounded) {
+TEST(ListImport, FrequenciesAreStoredExactlyOrRefusedWithRowAndColumnNeverRounded) {
   const Blok base = new_blok(3);
   const std::string csv = export_csv(base);
   // PMR446's first channel lies on the 6.25 kHz raster only; 446.0025 on the 2.5 kHz one only.
-  const CsvImport r = import_csv(with_cell(with_cell(csv, 1, 4, "446.006250"), 2, 6, "446.0025"), base);
-  ASSERT_TRUE(r.ok) << csv_error_text(r.errors.at(0));
+  const ListImport r = import_csv(with_cell(with_cell(csv, 1, 4, "446.006250"), 2, 6, "446.0025"), base);
+  ASSERT_TRUE(r.ok) << problem_text(r.errors.at(0));
   const auto at = [&](int n, Dir d) {
     return std::vector<int>{r.blok[static_cast<std::size_t>(layout::offset_of(layout::step_count_field(d), n))],
                             r.blok[static_cast<std::size_t>((layout::offset_of(layout::step_count_field(d), n) + 1))],
@@ -118,39 +118,39 @@ TEST(CsvImport, FrequenciesAreStoredExactlyOrRefusedWithRowAndColumnNeverRounded
   EXPECT_EQ(at(2, Dir::tx), (std::vector<int>{0xE1, 0xB8, 0x0A}));  // 178401 steps of 2.5 kHz
   EXPECT_EQ(lines_of(export_csv(r.blok))[1], "1,no,no,446.006250,off,460.000000,off,off,25,on,off");
 
-  const CsvImport odd = import_csv(
+  const ListImport odd = import_csv(
       with_cell(with_cell(with_cell(csv, 1, 4, "446.001000"), 3, 6, "446.0312501"), 4, 4, "446.03125"), base);
   ASSERT_FALSE(odd.ok);
   ASSERT_EQ(odd.errors.size(), 2u);
-  EXPECT_EQ(csv_error_text(odd.errors[0]),
+  EXPECT_EQ(problem_text(odd.errors[0]),
             "строка 2, столбец 4: частота 446,001000 МГц не кратна ни 2,5 кГц, ни 6,25 кГц "
             "(радиостанция не настроится на неё точно)");
-  EXPECT_EQ(csv_error_text(odd.errors[1]),
+  EXPECT_EQ(problem_text(odd.errors[1]),
             "строка 4, столбец 6: частота «446.0312501» — нужно число мегагерц с точкой, например 150.012500");
 }
 
-TEST(CsvImport, FrequenciesAreCheckedAgainstTheBandOfTheBase) {
+TEST(ListImport, FrequenciesAreCheckedAgainstTheBandOfTheBase) {
   const Blok base = new_blok(1);
   const std::string csv = export_csv(base);
   EXPECT_TRUE(import_csv(with_cell(csv, 1, 4, "175.000000"), base).ok);
   EXPECT_TRUE(import_csv(with_cell(csv, 1, 4, "136"), base).ok);
-  const CsvImport high = import_csv(with_cell(csv, 1, 4, "175.001000"), base);
+  const ListImport high = import_csv(with_cell(csv, 1, 4, "175.001000"), base);
   ASSERT_FALSE(high.ok);
-  EXPECT_EQ(csv_error_text(high.errors.at(0)),
+  EXPECT_EQ(problem_text(high.errors.at(0)),
             "строка 2, столбец 4: частота 175,001000 вне диапазона 136,000000 – 175,000000 МГц");
   // The limits follow the base set's band code.
   EXPECT_TRUE(import_csv(with_cell(export_csv(new_blok(0)), 1, 4, "135.000000"), new_blok(0)).ok);
   EXPECT_FALSE(import_csv(with_cell(csv, 1, 4, "135.000000"), base).ok);
 }
 
-TEST(CsvImport, SubTonesComeFromTheTablesAndAreStoredByTheDialogsRule) {
+TEST(ListImport, SubTonesComeFromTheTablesAndAreStoredByTheDialogsRule) {
   const Blok base = new_blok(1);
   // Cells with a comma go in last: the helper counts commas.
   std::string csv = with_cell(export_csv(base), 1, 7, "d754i");
   csv = with_cell(csv, 1, 5, "\"100,0\"");
   csv = with_cell(csv, 2, 5, "raw:3:0670");  // the raw form of 67.0 is 67.0
-  const CsvImport r = import_csv(csv, base);
-  ASSERT_TRUE(r.ok) << csv_error_text(r.errors.at(0));
+  const ListImport r = import_csv(csv, base);
+  ASSERT_TRUE(r.ok) << problem_text(r.errors.at(0));
   EXPECT_EQ(tone_type(r.blok, 1, Dir::rx), kToneCtcss);
   EXPECT_EQ(tone_value(r.blok, 1, Dir::rx), 0x1000);
   EXPECT_EQ(tone_type(r.blok, 1, Dir::tx), kToneDcsInverted);
@@ -159,12 +159,12 @@ TEST(CsvImport, SubTonesComeFromTheTablesAndAreStoredByTheDialogsRule) {
 
   // A raw value can stay as the base has it but cannot be entered anywhere else.
   const Blok odd = test::odd_set();
-  const CsvImport moved = import_csv(with_cell(export_csv(odd), 1, 5, "raw:3:0A00"), odd);
+  const ListImport moved = import_csv(with_cell(export_csv(odd), 1, 5, "raw:3:0A00"), odd);
   ASSERT_FALSE(moved.ok);
   EXPECT_EQ(places(moved), (std::vector<std::pair<int, int>>{{2, 5}}));
 }
 
-TEST(CsvImport, FlagColumnsSetTheBitsTheWindowsBoxesAndColumnsShow) {
+TEST(ListImport, FlagColumnsSetTheBitsTheWindowsBoxesAndColumnsShow) {
   const Blok base = new_blok(1);
   std::string csv = export_csv(base);
   csv = with_cell(csv, 3, 2, "yes");
@@ -173,7 +173,7 @@ TEST(CsvImport, FlagColumnsSetTheBitsTheWindowsBoxesAndColumnsShow) {
   csv = with_cell(csv, 3, 10, "OFF");
   csv = with_cell(csv, 3, 11, "on");
   csv = with_cell(csv, 3, 9, "\"12,5\"");
-  const CsvImport r = import_csv(csv, base);
+  const ListImport r = import_csv(csv, base);
   ASSERT_TRUE(r.ok);
   EXPECT_FALSE(channel_flag(r.blok, 3, ChannelFlag::on));
   EXPECT_FALSE(channel_flag(r.blok, 3, ChannelFlag::tx_enabled));
@@ -188,7 +188,7 @@ TEST(CsvImport, FlagColumnsSetTheBitsTheWindowsBoxesAndColumnsShow) {
   EXPECT_EQ(r.blok, expected);
 }
 
-TEST(CsvImport, ReportsEveryBadCellWithLineAndColumnAndEntersNothing) {
+TEST(ListImport, ReportsEveryBadCellWithLineAndColumnAndEntersNothing) {
   const Blok base = test::edited_set();
   std::string csv = export_csv(base);
   csv = with_cell(csv, 1, 4, "180.000000");  // outside band 1
@@ -200,7 +200,7 @@ TEST(CsvImport, ReportsEveryBadCellWithLineAndColumnAndEntersNothing) {
   csv = with_cell(csv, 6, 1, "17");
   csv = with_cell(csv, 8, 1, "7");           // channel 7 twice
   csv += "9,no,no\r\n";                      // a short row
-  const CsvImport r = import_csv(csv, base);
+  const ListImport r = import_csv(csv, base);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(places(r), (std::vector<std::pair<int, int>>{
                            {2, 4}, {2, 5}, {3, 7}, {4, 2}, {5, 9}, {6, 6}, {7, 1}, {9, 1}, {18, 0}}));
@@ -209,16 +209,16 @@ TEST(CsvImport, ReportsEveryBadCellWithLineAndColumnAndEntersNothing) {
   EXPECT_EQ(r.blok, Blok{});
 }
 
-TEST(CsvImport, AWrongHeaderIsReportedAloneSinceNoColumnCanBeTrusted) {
+TEST(ListImport, AWrongHeaderIsReportedAloneSinceNoColumnCanBeTrusted) {
   const Blok base = new_blok(1);
   std::string csv = export_csv(base);
   csv.replace(csv.find("Субтон ПРМ"), std::string("Субтон ПРМ").size(), "Субтон ПРД");
-  const CsvImport r = import_csv(with_cell(csv, 1, 4, "999"), base);
+  const ListImport r = import_csv(with_cell(csv, 1, 4, "999"), base);
   EXPECT_EQ(places(r), (std::vector<std::pair<int, int>>{{1, 5}}));
   EXPECT_EQ(places(import_csv("", base)), (std::vector<std::pair<int, int>>{{1, 0}}));
 }
 
-TEST(CsvImport, ReadsWhatSpreadsheetsSave) {
+TEST(ListImport, ReadsWhatSpreadsheetsSave) {
   const Blok edited = test::edited_set();
   // Semicolons, a byte order mark, bare LF line ends, quoted cells, blank lines.
   std::string csv = export_csv(edited);
@@ -229,25 +229,25 @@ TEST(CsvImport, ReadsWhatSpreadsheetsSave) {
   }
   converted.replace(converted.find("\n1;") + 1, 1, "\"1\"");
   converted += ";;;;;;;;;;\n\n";
-  const CsvImport r = import_csv(converted, new_blok(1));
-  ASSERT_TRUE(r.ok) << csv_error_text(r.errors.at(0));
+  const ListImport r = import_csv(converted, new_blok(1));
+  ASSERT_TRUE(r.ok) << problem_text(r.errors.at(0));
   EXPECT_EQ(r.blok, edited);
 
-  const CsvImport open = import_csv(kHeader + "1,no,\"no,150.0\r\n2,no\r\n", new_blok(1));
+  const ListImport open = import_csv(kHeader + "1,no,\"no,150.0\r\n2,no\r\n", new_blok(1));
   EXPECT_EQ(places(open), (std::vector<std::pair<int, int>>{{2, 3}}));
 }
 
-TEST(CsvImport, ChannelsWithoutARowStayAsInTheBase) {
+TEST(ListImport, ChannelsWithoutARowStayAsInTheBase) {
   const Blok base = test::edited_set();
   const auto lines = lines_of(export_csv(new_blok(1)));
-  const CsvImport r = import_csv(kHeader + lines[5] + "\r\n", base);
+  const ListImport r = import_csv(kHeader + lines[5] + "\r\n", base);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.channels, 1);
   for (int n = 1; n <= 16; ++n)
     EXPECT_EQ(frequency_hz(r.blok, n, Dir::rx), n == 5 ? 150000000 : frequency_hz(base, n, Dir::rx));
 }
 
-TEST(CsvImport, MangledFilesNeverTouchMoreThanTheChannelsAndAlwaysSayWhere) {
+TEST(ListImport, MangledFilesNeverTouchMoreThanTheChannelsAndAlwaysSayWhere) {
   const Blok base = test::odd_set();
   const std::string csv = export_csv(test::edited_set());
   const std::string alphabet = "0123456789.,;\"\r\n -offyesnoD1INraw:";
@@ -262,7 +262,7 @@ TEST(CsvImport, MangledFilesNeverTouchMoreThanTheChannelsAndAlwaysSayWhere) {
         default: text.insert(at, 1, alphabet[rng() % alphabet.size()]);
       }
     }
-    const CsvImport r = import_csv(text, base);
+    const ListImport r = import_csv(text, base);
     if (!r.ok) {
       ASSERT_FALSE(r.errors.empty());
       for (const auto& e : r.errors) ASSERT_GE(e.line, 1);
@@ -273,18 +273,18 @@ TEST(CsvImport, MangledFilesNeverTouchMoreThanTheChannelsAndAlwaysSayWhere) {
   }
 }
 
-TEST(CsvImport, HostileTextIsRefusedQuietly) {
+TEST(ListImport, HostileTextIsRefusedQuietly) {
   const Blok base = new_blok(1);
   EXPECT_FALSE(import_csv(std::string(kMaxCsvFileSize + 1, 'a'), base).ok);
   // Control characters and broken UTF-8 are not echoed into the message.
-  const CsvImport r = import_csv(with_cell(export_csv(base), 1, 5, std::string("\x1b[2J\xff\xfe", 6)), base);
+  const ListImport r = import_csv(with_cell(export_csv(base), 1, 5, std::string("\x1b[2J\xff\xfe", 6)), base);
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_EQ(r.errors[0].message.find('\x1b'), std::string::npos);
   EXPECT_EQ(r.errors[0].message.find('\xff'), std::string::npos);
   // A thousand bad rows give a bounded list.
   std::string many = kHeader;
   for (int i = 0; i < 1000; ++i) many += "x,x,x,x,x,x,x,x,x,x,x\r\n";
-  const CsvImport flood = import_csv(many, base);
+  const ListImport flood = import_csv(many, base);
   EXPECT_LE(flood.errors.size(), 101u);
 }
 
