@@ -91,6 +91,32 @@ TEST_F(CsvCommands, AWrongFileListsEveryBadCellInOneMessageAndChangesNothing) {
   EXPECT_FALSE(w.modified());
 }
 
+// A message box stays on the screen: a long list of errors is cut at 25 lines, the last one
+// counting the rest.
+TEST_F(CsvCommands, ALongListOfErrorsIsCutAtTwentyFiveLines) {
+  TForm1& w = open_window();
+  const QString file = path("Save/many.csv");
+  for (const int rows : {25, 30}) {
+    SCOPED_TRACE(rows);
+    QByteArray text =
+        "№,Канал выключен,Запрет передачи,Частота ПРМ (МГц),Субтон ПРМ,Частота ПРД (МГц),Субтон ПРД,"
+        "Сдвиг частоты,Ширина канала,Сканирование,Запрет передачи на занятом канале\r\n";
+    for (int i = 0; i < rows; ++i) text += "99,no,no,150,off,150,off,off,25,on,off\r\n";
+    ASSERT_TRUE(write_file(file, text));
+    prompter.messages.clear();
+    import_from(w, file);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const QStringList lines = prompter.messages[0].text.split(QLatin1Char('\r'));
+    // The caption line, the file, the encoding and a blank line come before the errors.
+    ASSERT_EQ(lines.size(), 4 + 25);
+    EXPECT_EQ(lines[4], QStringLiteral("строка 2, столбец 1: номер канала «99» — нужно число от 1 до 16"));
+    EXPECT_EQ(lines[27], QStringLiteral("строка 25, столбец 1: номер канала «99» — нужно число от 1 до 16"));
+    EXPECT_EQ(lines[28], rows == 25 ? QStringLiteral("строка 26, столбец 1: номер канала «99» — нужно число от 1 до 16")
+                                    : QStringLiteral("… и ещё ошибок: 6"));
+  }
+  EXPECT_FALSE(w.modified());
+}
+
 TEST_F(CsvCommands, ASpreadsheetsWindows1251FileIsReadAndTheUserIsToldItsEncoding) {
   TForm1& w = open_window();
   const QString file = export_to(w, QStringLiteral("sheet.csv"));
