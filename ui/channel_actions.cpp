@@ -35,7 +35,7 @@ void TForm1::StringGrid101Click() {
   const tirel::ChannelTableActions actions{
       [this](int n, tirel::Dir d) { in_frq(n, static_cast<int>(d)); },
       [this](int n, tirel::Dir d) { in_tone(n, static_cast<int>(d)); },
-      [this] { print_wind_blok(); },
+      [] {},  // the set announces the step when it ends, and the window is redrawn then
   };
   const int row = StringGrid101->currentRow();
   const int col = StringGrid101->currentColumn();
@@ -43,7 +43,7 @@ void TForm1::StringGrid101Click() {
   const char* step = col >= 0 && col < tirel::kGridColumnCount ? tirel::column_look(tirel::grid_column(col).id).step
                                                                 : nullptr;
   const QString label = step ? QString::fromUtf8(step).arg(row + 1) : QString();
-  edit_step(label, [&] { tirel::table_click(blok_, row, col, actions); });
+  set_.edit(label, [&](tirel::Blok& b) { tirel::table_click(b, row, col, actions); });
 }
 
 void TForm1::CheckBoxClick(int number) {
@@ -52,19 +52,24 @@ void TForm1::CheckBoxClick(int number) {
   const bool ticked = (off_box ? channel_off_box(n) : tx_inhibit_box(n))->isChecked();
   const char* step = off_box ? (ticked ? tirel::text::kStepChannelOff : tirel::text::kStepChannelOn)
                              : (ticked ? tirel::text::kStepTxInhibit : tirel::text::kStepTxAllow);
-  edit_step(QString::fromUtf8(step).arg(n), [&] {
+  set_.edit(QString::fromUtf8(step).arg(n), [&](tirel::Blok& b) {
     if (off_box)
-      tirel::channel_off_box_changed(blok_, n, ticked);
+      tirel::channel_off_box_changed(b, n, ticked);
     else
-      tirel::tx_inhibit_box_changed(blok_, n, ticked);
-    print_wind_blok();
+      tirel::tx_inhibit_box_changed(b, n, ticked);
   });
 }
 
 void TForm1::in_frq(int n, int direction) {
-  if (Form3) tirel::in_frq(blok_, n, tirel::dir_from_int(direction), limits_, *Form3);
+  if (!Form3) return;
+  const tirel::Dir d = tirel::dir_from_int(direction);
+  const char* step = d == tirel::Dir::rx ? tirel::text::kStepRxFrq : tirel::text::kStepTxFrq;
+  set_.edit(QString::fromUtf8(step).arg(n), [&](tirel::Blok& b) { tirel::in_frq(b, n, d, set_.band_limits(), *Form3); });
 }
 
 void TForm1::in_tone(int n, int direction) {
-  if (Form4) tirel::in_tone(blok_, n, tirel::dir_from_int(direction), *Form4);
+  if (!Form4) return;
+  const tirel::Dir d = tirel::dir_from_int(direction);
+  const char* step = d == tirel::Dir::rx ? tirel::text::kStepRxTone : tirel::text::kStepTxTone;
+  set_.edit(QString::fromUtf8(step).arg(n), [&](tirel::Blok& b) { tirel::in_tone(b, n, d, *Form4); });
 }

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -158,7 +159,7 @@ void TForm1::refresh_channel_page() {
       // A frequency outside the set's band (a file from elsewhere) is shown in red with a tip.
       const bool outside = row.out_of_band[static_cast<std::size_t>(column.dir)];
       item->setData(Qt::ForegroundRole, outside ? QVariant(QColor(Qt::red)) : QVariant());
-      item->setToolTip(outside ? tirel::qs(tirel::text::kOutOfBandTip).arg(QString::fromStdString(tirel::band_name(tirel::band_code(blok_)))) : QString());
+      item->setToolTip(outside ? tirel::qs(tirel::text::kOutOfBandTip).arg(QString::fromStdString(tirel::band_name(tirel::band_code(set_.blok())))) : QString());
     }
     QCheckBox* off = channel_off_box(n);
     QCheckBox* inhibit = tx_inhibit_box(n);
@@ -171,10 +172,17 @@ void TForm1::refresh_channel_page() {
 }
 
 void TForm1::print_wind_blok() {
+  {
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->setCurrentIndex(set_.remembered_band());
+  }
   const QString sep = QLocale().decimalPoint();
-  tirel::refresh_view(view_, blok_, sep.toStdString());
+  tirel::refresh_view(view_, set_.blok(), sep.toStdString());
   view_.band_index = ComboBox1->currentIndex();
   refresh_channel_page();
   refresh_settings_page();
-  refresh_title();
+  status_panel1_->setText(QDir::toNativeSeparators(set_.name().file));
+  setWindowTitle(tirel::window_title(set_.name()));
+  setWindowModified(set_.modified());
+  refresh_edit_items();
 }

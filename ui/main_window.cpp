@@ -69,11 +69,7 @@ TForm1::TForm1(const QString& working_folder, QWidget* parent)
   place_at_start();
   tirel::offer_no_maximise(this);
 
-  limits_ = tirel::kStartupLimits;
-  remembered_band_ = tirel::kStartupBand;
-  blok_ = tirel::new_blok(tirel::kStartupBand);
-  baseline_ = blok_;
-  name_set({});
+  connect(&set_, &tirel::ParamSet::changed, this, &TForm1::print_wind_blok);
   print_wind_blok();
   PageControl1->setFocus();
 
@@ -140,27 +136,8 @@ void TForm1::build_frame() {
 
 QString TForm1::programmer_status() const { return status_panel0_->text(); }
 void TForm1::set_programmer_status(const QString& text) { status_panel0_->setText(text); }
-QString TForm1::current_file_name() const { return name_.file; }
-void TForm1::set_current_file_name(const QString& path) { name_set(tirel::SetName::of_file(path)); }
-
-void TForm1::name_set(const tirel::SetName& name) {
-  name_ = name;
-  status_panel1_->setText(QDir::toNativeSeparators(name.file));
-  refresh_title();
-}
-
-void TForm1::set_modified(bool on) {
-  if (on)
-    baseline_.reset();
-  else
-    baseline_ = blok_;
-  refresh_title();
-}
-
-void TForm1::refresh_title() {
-  setWindowTitle(tirel::window_title(name_));
-  setWindowModified(modified());
-}
+QString TForm1::current_file_name() const { return set_.name().file; }
+void TForm1::set_current_file_name(const QString& path) { set_.rename(tirel::SetName::of_file(path)); }
 
 void TForm1::N10Click() { close(); }
 

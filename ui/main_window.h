@@ -16,6 +16,7 @@
 #include "blok/window_view.h"
 #include "print/report_project.h"
 #include "ui/edit_history.h"
+#include "ui/param_set.h"
 #include "ui/programmer_status.h"
 #include "ui/set_name.h"
 
@@ -60,25 +61,20 @@ class TForm1 : public QMainWindow {
   TForm3* Form3 = nullptr;
   TForm4* Form4 = nullptr;
 
-  // The parameter block. Every edit writes here and then calls print_wind_blok().
-  tirel::Blok& blok() { return blok_; }
-  const tirel::Blok& blok() const { return blok_; }
+  // The parameter set: every edit goes through it, and print_wind_blok() follows its announcements.
+  tirel::ParamSet& set() { return set_; }
+  const tirel::ParamSet& set() const { return set_; }
+  const tirel::Blok& blok() const { return set_.blok(); }
   // What the window shows now (cells, ticks, list selections, band); the parameter sheet prints it.
   const tirel::WindowView& view() const { return view_; }
 
   // Modified: the set's bytes differ from those last opened, saved or built new (the baseline),
-  // so undoing back to them makes the set unmodified again. set_modified(false) takes the bytes
-  // shown as the baseline, as a save does; set_modified(true) forgets the baseline, so the set
-  // counts as modified until it is saved, opened or built new.
-  bool modified() const { return !baseline_ || blok_ != *baseline_; }
-  void set_modified(bool on);
+  // so undoing back to them makes the set unmodified again.
+  bool modified() const { return set_.modified(); }
 
   // Entry limits of the selected band, and the band list index last accepted.
-  tirel::BandLimits band_limits() const { return limits_; }
-  int remembered_band() const { return remembered_band_; }
-  // Selects band list entry `code` without the change question and sets its limits (frq_set);
-  // a code outside 0..5 changes nothing. For a band code from a file or the radio.
-  void select_band(int code);
+  tirel::BandLimits band_limits() const { return set_.band_limits(); }
+  int remembered_band() const { return set_.remembered_band(); }
 
   // Programmer: mode 1 = COM programmer (any non-zero value), 0 = USB; 0-based COM port index.
   std::int32_t programmer_mode = 1;
@@ -93,9 +89,6 @@ class TForm1 : public QMainWindow {
   // The current parameter file: the text of the status bar's second panel, empty for none.
   QString current_file_name() const;
   void set_current_file_name(const QString& path);
-  // The file of the set or where it came from; the window title and the status bar show it.
-  const tirel::SetName& set_name() const { return name_; }
-  void name_set(const tirel::SetName& name);
 
   QString working_folder() const { return working_folder_; }
   QString save_folder() const { return working_folder_ + QStringLiteral("/Save"); }
@@ -123,7 +116,8 @@ class TForm1 : public QMainWindow {
   enum class SaveOutcome { saved, cancelled, failed };
 
  public slots:
-  // Redraws both pages from the blok with the widgets' signals blocked: never an edit.
+  // Redraws the window from the set (both pages, the band list, the title, the status bar's
+  // file and the "Правка" items) with the widgets' signals blocked: never an edit.
   void print_wind_blok();
   // Sets the band limits and the remembered band from the band list's selection (0..5 only).
   void frq_set();
@@ -188,7 +182,7 @@ class TForm1 : public QMainWindow {
   // comes to the front, asks to save a modified set, then opens it (not after Отмена), once
   // no dialog is open and no radio exchange runs.
   void open_from_outside(const QString& name);
-  const tirel::EditHistory& history() const { return history_; }
+  const tirel::EditHistory& history() const { return set_.history(); }
   QAction* edit_action(const char* name) const;  // "Undo", "Redo", "CopyChannel", "PasteChannel"
   RecentFilesMenu* recent_files() const { return recent_; }
 
@@ -211,16 +205,11 @@ class TForm1 : public QMainWindow {
   void write_config_at_close();
   void FormClose();
   void warn_config_not_saved(const QString& error, bool closing = false);
-  // The title names the set and marks it when modified.
-  void refresh_title();
   void warn_config(const char* text, const QString& error);  // once per run, whatever the text
   // Saves the blok as a backup of a read or a write; a failure is told once a run and stops nothing.
   void back_up(bool after_read);
   // Reads the radio and tells whether it holds the window's set, after `first_line` when given.
   void check_radio(const QString& first_line);
-  // Runs `edit` on the blok as one undo step named `label`; a step that changed nothing is no step.
-  void edit_step(const QString& label, const std::function<void()>& edit);
-  void show_step(const tirel::EditHistory::Restored& step);
   void refresh_edit_items();
   QMenu* build_edit_menu();
   void open_pending();
@@ -232,12 +221,8 @@ class TForm1 : public QMainWindow {
   void chirp_import(const QString& name, const std::string& text);
 
   QString working_folder_;
-  tirel::Blok blok_{};
+  tirel::ParamSet set_;
   tirel::WindowView view_;
-  tirel::BandLimits limits_ = tirel::kStartupLimits;
-  int remembered_band_ = tirel::kStartupBand;
-  std::optional<tirel::Blok> baseline_;
-  tirel::SetName name_;
   bool config_warned_ = false;
   bool backup_warned_ = false;
   bool closed_ = false;
@@ -253,7 +238,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<tirel::RadioLink> radio_;
   tirel::ProgrammerStatus programmer_tick_;
 
-  tirel::EditHistory history_;
   QMenu* edit_menu_ = nullptr;
   RecentFilesMenu* recent_ = nullptr;
   QStringList pending_opens_;

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include "blok/default_blok.h"
 #include "prompt/prompter.h"
@@ -35,41 +34,23 @@ QWidget* TForm1::build_band_bar() {
   return bar;
 }
 
-void TForm1::frq_set() {
-  const int index = ComboBox1->currentIndex();
-  if (auto limits = tirel::band_limits(index)) {
-    limits_ = *limits;
-    remembered_band_ = index;
-  }
-}
+void TForm1::frq_set() { set_.take_band(ComboBox1->currentIndex()); }
 
 void TForm1::ComboBox1Change() {
   const int index = ComboBox1->currentIndex();
-  if (index != remembered_band_) {
+  if (index == set_.remembered_band()) return;
+  {
     const auto answer = tirel::prompter().message(
         this, QMessageBox::Warning, QString::fromUtf8(tirel::text::kBandQuestionCaption),
         QString::fromUtf8(tirel::text::kBandQuestion), QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
       frq_set();
-      edit_step(QString::fromUtf8(tirel::text::kStepBand), [&] {
-        blok_ = tirel::new_blok(index);
-        name_set({});  // a new set of defaults, no longer the file's
+      set_.edit(QString::fromUtf8(tirel::text::kStepBand), [&](tirel::Blok& b) {
+        b = tirel::new_blok(index);
+        set_.rename({});  // a new set of defaults, no longer the file's
       });
     } else {
-      const QSignalBlocker quiet(ComboBox1);
-      ComboBox1->setCurrentIndex(remembered_band_);
+      print_wind_blok();  // the list shows the band the set keeps
     }
   }
-  print_wind_blok();
-}
-
-// An opened file or a read radio names its band by the band code. A code the list does not
-// have leaves the list and the limits as they were, so entry keeps a sensible range.
-void TForm1::select_band(int code) {
-  if (code < 0 || code >= tirel::kBandCount) return;
-  {
-    const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->setCurrentIndex(code);
-  }
-  frq_set();
 }

@@ -12,7 +12,7 @@
 using tirel::qs;
 
 void TForm1::chirp_import(const QString& name, const std::string& text) {
-  const tirel::chirp::List list = tirel::chirp::read_list(text, blok_);
+  const tirel::chirp::List list = tirel::chirp::read_list(text, set_.blok());
   if (!list.error.empty()) {
     tirel::prompter().message(this, QMessageBox::Warning, qs(tirel::text::kCsvImportCaption),
                               qs(tirel::text::kChirpImportFailed).arg(QDir::toNativeSeparators(name), qs(list.error)),
@@ -22,7 +22,7 @@ void TForm1::chirp_import(const QString& name, const std::string& text) {
   ChirpRowsDialog dialog(list, name, this);
   if (dialog.exec() != QDialog::Accepted) return;
   // The whole new set is made first and then put in place at once.
-  const tirel::ListImport applied = tirel::chirp::apply_rows(blok_, list, dialog.chosen(), dialog.first_channel());
+  const tirel::ListImport applied = tirel::chirp::apply_rows(set_.blok(), list, dialog.chosen(), dialog.first_channel());
   if (!applied.ok) {
     tirel::prompter().message(
         this, QMessageBox::Warning, qs(tirel::text::kCsvImportCaption),
@@ -30,8 +30,5 @@ void TForm1::chirp_import(const QString& name, const std::string& text) {
         QMessageBox::Ok);
     return;
   }
-  edit_step(qs(tirel::text::kStepCsvImport), [&] {
-    blok_ = applied.blok;
-    print_wind_blok();
-  });
+  set_.edit(qs(tirel::text::kStepCsvImport), [&](tirel::Blok& b) { b = applied.blok; });
 }

@@ -59,47 +59,29 @@ void TForm1::refresh_edit_items() {
     const QString shown = tirel::marked(item, 0);
     return step.empty() ? shown : shown + qs(tirel::text::kStepSeparator) + QString::fromStdString(step);
   };
-  undo->setText(named(tirel::text::kUndo, history_.undo_label()));
-  undo->setEnabled(history_.can_undo());
-  redo->setText(named(tirel::text::kRedo, history_.redo_label()));
-  redo->setEnabled(history_.can_redo());
-}
-
-void TForm1::edit_step(const QString& label, const std::function<void()>& edit) {
-  const tirel::Blok before = blok_;
-  const tirel::SetName name_before = name_;
-  edit();
-  history_.record(before, blok_, label.toStdString(), name_before, name_);
-  refresh_edit_items();
-  refresh_title();
+  const tirel::EditHistory& history = set_.history();
+  undo->setText(named(tirel::text::kUndo, history.undo_label()));
+  undo->setEnabled(history.can_undo());
+  redo->setText(named(tirel::text::kRedo, history.redo_label()));
+  redo->setEnabled(history.can_redo());
 }
 
 // As an opened file is shown: the band list and its limits follow the band code. A read or a
 // change of band undone gives the set back its file name, redone takes it away again.
-void TForm1::show_step(const tirel::EditHistory::Restored& step) {
-  blok_ = step.blok;
-  if (step.name) name_set(*step.name);
-  select_band(tirel::band_code(blok_));
-  print_wind_blok();
-  refresh_edit_items();
-}
-
 void TForm1::UndoClick() {
-  if (!isEnabled()) return;  // a radio exchange is running
-  if (const auto b = history_.undo()) show_step(*b);
+  if (isEnabled()) set_.undo();  // not while a radio exchange is running
 }
 
 void TForm1::RedoClick() {
-  if (!isEnabled()) return;
-  if (const auto b = history_.redo()) show_step(*b);
+  if (isEnabled()) set_.redo();
 }
 
 void TForm1::CopyChannelClick() {
   const int row = StringGrid101->currentRow();
   if (!isEnabled() || row < 0 || row >= tirel::kChannelCount) return;
   const int n = row + 1;
-  const QString text = QString::fromStdString(tirel::export_csv_channel(blok_, n));
-  copied_ = CopiedChannel{tirel::channel_data(blok_, n), tirel::band_code(blok_), text};
+  const QString text = QString::fromStdString(tirel::export_csv_channel(set_.blok(), n));
+  copied_ = CopiedChannel{tirel::channel_data(set_.blok(), n), tirel::band_code(set_.blok()), text};
   QApplication::clipboard()->setText(text);
 }
 
@@ -112,11 +94,8 @@ void TForm1::PasteChannelClick() {
   const int n = row + 1;
   const QString clip = QApplication::clipboard()->text();
   const bool own = copied_ && (clip.isEmpty() || without_cr(clip) == without_cr(copied_->text));
-  if (own && copied_->band == tirel::band_code(blok_)) {
-    edit_step(qs(tirel::text::kStepPaste).arg(n), [&] {
-      tirel::set_channel_data(blok_, n, copied_->data);
-      print_wind_blok();
-    });
+  if (own && copied_->band == tirel::band_code(set_.blok())) {
+    set_.edit(qs(tirel::text::kStepPaste).arg(n), [&](tirel::Blok& b) { tirel::set_channel_data(b, n, copied_->data); });
     return;
   }
   const QString text = own ? copied_->text : clip;
@@ -125,7 +104,7 @@ void TForm1::PasteChannelClick() {
                               qs(tirel::text::kPasteEmpty), QMessageBox::Ok);
     return;
   }
-  const tirel::ListImport pasted = tirel::paste_rows(text.toStdString(), blok_, n);
+  const tirel::ListImport pasted = tirel::paste_rows(text.toStdString(), set_.blok(), n);
   if (!pasted.ok) {
     tirel::prompter().message(this, QMessageBox::Warning, qs(tirel::text::kPasteCaption),
                               qs(tirel::text::kPasteFailed).arg(tirel::listed_problems(pasted.errors)), QMessageBox::Ok);
@@ -133,8 +112,5 @@ void TForm1::PasteChannelClick() {
   }
   const QString label = pasted.channels == 1 ? qs(tirel::text::kStepPaste).arg(n)
                                              : qs(tirel::text::kStepPasteMany).arg(n).arg(n + pasted.channels - 1);
-  edit_step(label, [&] {
-    blok_ = pasted.blok;
-    print_wind_blok();
-  });
+  set_.edit(label, [&](tirel::Blok& b) { b = pasted.blok; });
 }

@@ -29,7 +29,7 @@ void warn(QWidget* parent, const char* caption, const QString& text) {
 }  // namespace
 
 void TForm1::back_up(bool after_read) {
-  const tirel::BackupResult r = tirel::save_backup(tirel::to_path(backup_folder()), blok_,
+  const tirel::BackupResult r = tirel::save_backup(tirel::to_path(backup_folder()), set_.blok(),
                                                    after_read ? tirel::BackupKind::read : tirel::BackupKind::write);
   if (r.ok || backup_warned_) return;
   backup_warned_ = true;
@@ -45,7 +45,7 @@ void TForm1::WriteVerifyClick() {
   if (!radio_) return;
   back_up(false);
   // The write's failures are told by the write; its success is the first line of the verdict.
-  if (radio_->write(blok_, false)) check_radio(tirel::link_text::kWriteDone.body_text());
+  if (radio_->write(set_.blok(), false)) check_radio(tirel::link_text::kWriteDone.body_text());
 }
 
 void TForm1::check_radio(const QString& first_line) {
@@ -53,7 +53,7 @@ void TForm1::check_radio(const QString& first_line) {
   bool matches = false;
   const std::string sep = QLocale().decimalPoint().toStdString();
   const bool read = radio_->read_for_check([&](const tirel::ReadBuffer& rb) {
-    const tirel::RadioCheck c = tirel::verify_read(rb, blok_, sep);
+    const tirel::RadioCheck c = tirel::verify_read(rb, set_.blok(), sep);
     matches = c.identical();
     report = tirel::verify_report(c, tirel::kMaxListedLines);
   });
@@ -73,7 +73,7 @@ void TForm1::CsvExportClick() {
   const QString name = tirel::prompter().save_file_name_of_kind(this, save_folder(), filters.join(QStringLiteral(";;")),
                                                                 qs(tirel::text::kCsvSuffix), kind);
   if (name.isEmpty()) return;
-  const tirel::ListExport e = tirel::format_with_filter(kind.toStdString()).write(blok_);
+  const tirel::ListExport e = tirel::format_with_filter(kind.toStdString()).write(set_.blok());
   const tirel::FileResult r = tirel::save_csv_file(tirel::to_path(name), e.text);
   if (!r.ok)
     return warn(this, tirel::text::kCsvExportCaption,
@@ -95,7 +95,7 @@ void TForm1::CsvImportClick() {
   }
   const tirel::ChannelListFormat& format = tirel::file_format(text);
   if (format.chooses_rows) return chirp_import(name, text);
-  const tirel::ListImport imported = tirel::import_file(format, text, blok_);
+  const tirel::ListImport imported = tirel::import_file(format, text, set_.blok());
   if (!imported.ok) {
     warn(this, tirel::text::kCsvImportCaption,
          qs(tirel::text::kCsvImportFailed)
@@ -103,11 +103,10 @@ void TForm1::CsvImportClick() {
                   tirel::listed_problems(imported.errors)));
     return;
   }
-  const int old_band = tirel::band_code(blok_);
-  edit_step(qs(tirel::text::kStepCsvImport), [&] {
-    blok_ = imported.blok;
-    if (tirel::band_code(blok_) != old_band) select_band(tirel::band_code(blok_));
-    print_wind_blok();
+  const int old_band = tirel::band_code(set_.blok());
+  set_.edit(qs(tirel::text::kStepCsvImport), [&](tirel::Blok& b) {
+    b = imported.blok;
+    if (tirel::band_code(b) != old_band) set_.take_band(tirel::band_code(b));
   });
   // A file that was not UTF-8 was read in the spreadsheet's own encoding: the user is told so.
   if (imported.encoding != tirel::csv::Encoding::utf8)

@@ -28,14 +28,8 @@ void TForm1::N2Click() {
   if (!save_izm()) return;
   const auto answer = tirel::prompter().message(this, QMessageBox::Warning, qs(tirel::text::kNewQuestionCaption),
                                                 qs(tirel::text::kNewQuestion), QMessageBox::Yes | QMessageBox::No);
-  if (answer == QMessageBox::Yes) {
-    blok_ = tirel::new_blok(ComboBox1->currentIndex());
-    baseline_ = blok_;
-    name_set({});
-    history_.clear();  // the old set was saved or given up in the save question
-    refresh_edit_items();
-  }
-  print_wind_blok();
+  // The old set was saved or given up in the save question: the new one starts a new history.
+  if (answer == QMessageBox::Yes) set_.start(tirel::new_blok(ComboBox1->currentIndex()), {});
 }
 
 void TForm1::N3Click() {
@@ -45,27 +39,21 @@ void TForm1::N3Click() {
     open_set(name);
     return;
   }
-  select_band(tirel::band_code(blok_));
-  print_wind_blok();
+  set_.take_band(tirel::band_code(set_.blok()));
   set_current_file_name(name);
   PageControl1->setFocus();
 }
 
 bool TForm1::open_set(const QString& name) {
   // The file is read into a copy: a failed read leaves the blok, the band and the name as they were.
-  tirel::Blok loaded = blok_;
+  tirel::Blok loaded = set_.blok();
   const tirel::FileResult r = tirel::load_param_file(tirel::to_path(name), loaded);
   if (!r.ok) {
     report_file_error(this, tirel::text::kOpenFailed, name, r.error);
     return false;
   }
-  blok_ = loaded;
-  baseline_ = blok_;
-  history_.clear();
-  refresh_edit_items();
-  select_band(tirel::band_code(blok_));
-  set_current_file_name(name);
-  print_wind_blok();
+  set_.start(loaded, tirel::SetName::of_file(name));
+  set_.take_band(tirel::band_code(loaded));
   remember_file(name);
   PageControl1->setFocus();
   return true;
@@ -74,12 +62,12 @@ bool TForm1::open_set(const QString& name) {
 TForm1::SaveOutcome TForm1::N5Click() {
   const QString name = current_file_name();
   if (name.isEmpty()) return N6Click();
-  const tirel::FileResult r = tirel::save_param_file(tirel::to_path(name), blok_);
+  const tirel::FileResult r = tirel::save_param_file(tirel::to_path(name), set_.blok());
   if (!r.ok) {
     report_file_error(this, tirel::text::kSaveFailed, name, r.error);
     return SaveOutcome::failed;
   }
-  set_modified(false);
+  set_.mark_saved();
   remember_file(name);
   return SaveOutcome::saved;
 }
@@ -88,13 +76,13 @@ TForm1::SaveOutcome TForm1::N6Click() {
   const QString name = tirel::prompter().save_file_name(this, save_folder(), qs(tirel::text::kFileFilter),
                                                         qs(tirel::text::kFileSuffix));
   if (name.isEmpty()) return SaveOutcome::cancelled;
-  const tirel::FileResult r = tirel::save_param_file(tirel::to_path(name), blok_);
+  const tirel::FileResult r = tirel::save_param_file(tirel::to_path(name), set_.blok());
   if (!r.ok) {
     report_file_error(this, tirel::text::kSaveFailed, name, r.error);
     return SaveOutcome::failed;
   }
   set_current_file_name(name);
-  set_modified(false);
+  set_.mark_saved();
   remember_file(name);
   return SaveOutcome::saved;
 }

@@ -7,26 +7,23 @@
 
 void TForm1::N12Click() {
   if (!radio_) return;
-  edit_step(QString::fromUtf8(tirel::text::kStepRead), [&] {
-    radio_->read([this](const tirel::ReadBuffer& rb) {
-      tirel::take_read(rb, blok_);
+  radio_->read([this](const tirel::ReadBuffer& rb) {
+    // One step, shown before the user is told the read worked.
+    set_.edit(QString::fromUtf8(tirel::text::kStepRead), [&](tirel::Blok& b) {
+      tirel::take_read(rb, b);
       // The radio's set is no longer the file that was open: Save must ask for a name.
-      name_set({QString(), tirel::SetName::Origin::radio});
-      if (const auto band = tirel::answered_band(rb))
-        select_band(*band);
-      else
-        frq_set();
-      print_wind_blok();
-      // The copy is on disk before the user is told the read worked.
-      back_up(true);
+      set_.rename({QString(), tirel::SetName::Origin::radio});
+      set_.take_band(tirel::answered_band(rb).value_or(set_.remembered_band()));
     });
+    // The copy is on disk before the user is told the read worked.
+    back_up(true);
   });
 }
 
 void TForm1::N13Click() {
   if (!radio_) return;
   back_up(false);
-  radio_->write(blok_);
+  radio_->write(set_.blok());
 }
 
 void TForm1::N18Click() {

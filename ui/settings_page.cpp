@@ -105,10 +105,7 @@ void TForm1::setting_chosen(int combo, int i) {
   // The step is named after the list's label, without its colon: "уровень шумоподавителя".
   QString label = QString::fromUtf8(s->label).remove(QLatin1Char(':')).trimmed();
   if (!label.isEmpty()) label[0] = label[0].toLower();
-  edit_step(label, [&] {
-    tirel::store_setting(blok_, *s, i);
-    print_wind_blok();
-  });
+  set_.edit(label, [&](tirel::Blok& b) { tirel::store_setting(b, *s, i); });
 }
 
 void TForm1::ComboBox201Change(int i) { setting_chosen(201, i); }

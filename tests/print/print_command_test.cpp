@@ -38,10 +38,9 @@ class PrintCommand : public ::testing::Test {
     Blok b = w.blok();
     set_channel_flag(b, 4, layout::ChannelFlag::on, false);
     set_channel_flag(b, 11, layout::ChannelFlag::tx_enabled, false);
-    w.blok() = b;
-    w.print_wind_blok();
+    w.set().start(b, {});
     w.set_current_file_name(path("Save/set.t12"));
-    w.set_modified(true);
+    w.set().mark_modified();
     return w;
   }
 };

@@ -19,8 +19,8 @@ TEST_F(BandList, OffersTheSixBands) {
 TEST_F(BandList, YesBuildsTheNewBandsDefaultsAndWidensTheLimits) {
   TForm1& w = open_window();
   w.set_current_file_name(QStringLiteral("/somewhere/set.t12"));
-  w.set_modified(true);
-  w.blok()[779] = 0x30;
+  w.set().mark_modified();
+  poke(w, [&](Blok& b) { b[779] = 0x30; });
   prompter.answers = {QMessageBox::Yes};
   choose(w.ComboBox1, 3);
   ASSERT_EQ(prompter.messages.size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(BandList, YesBuildsTheNewBandsDefaultsAndWidensTheLimits) {
 TEST_F(BandList, NoPutsTheListBackAndKeepsEverything) {
   TForm1& w = open_window();
   w.set_current_file_name(QStringLiteral("/somewhere/set.t12"));
-  w.blok()[779] = 0x30;
+  poke(w, [&](Blok& b) { b[779] = 0x30; });
   w.print_wind_blok();
   const Blok before = w.blok();
   prompter.answers = {QMessageBox::No};
@@ -69,14 +69,14 @@ TEST_F(BandList, SwitchingAwayAndBackGivesBandOneItsFullRange) {
 
 TEST_F(BandList, SelectingFromCodeNeverAsks) {
   TForm1& w = open_window();
-  w.select_band(4);
+  w.set().take_band(4);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(w.ComboBox1->currentIndex(), 4);
   EXPECT_EQ(w.band_limits().lower, 349000000);
   EXPECT_EQ(w.remembered_band(), 4);
   EXPECT_EQ(w.blok(), new_blok(1));
   // A code the list does not have changes nothing.
-  w.select_band(7);
+  w.set().take_band(7);
   EXPECT_EQ(w.ComboBox1->currentIndex(), 4);
   EXPECT_EQ(w.band_limits().upper, 371000000);
 }

@@ -19,6 +19,7 @@
 #include "blok/layout.h"
 #include "modal.h"
 #include "scripted_prompter.h"
+#include "set_bytes.h"
 #include "table_clicks.h"
 #include "ui/main_window.h"
 #include "ui/vvod.h"
@@ -65,7 +66,7 @@ TEST_F(ChannelPage, FlagColumnsToggleInEveryChannelAndMarkTheSetAsEditedUntilTog
                {7, "  Выключен", "   Включен"}, {8, "   Включен", "  Выключен"}};
   for (int n = 1; n <= kChannelCount; ++n)
     for (const auto& c : cases) {
-      w->set_modified(false);
+      w->set().mark_saved();
       click(n, c.col);
       EXPECT_EQ(cell(n, c.col), QString::fromUtf8(c.first)) << n << " " << c.col;
       EXPECT_TRUE(w->modified());
@@ -157,14 +158,14 @@ TEST_F(ChannelPage, AChannelSwitchedOffAndOnComesBackWithItsValues) {
   std::array<QString, 9> shown;
   for (int c = 1; c <= 8; ++c) shown[c] = cell(5, c);
 
-  w->set_modified(false);
+  w->set().mark_saved();
   click_box(w->channel_off_box(5));
   EXPECT_TRUE(w->modified());
   EXPECT_TRUE(w->channel_off_box(5)->isChecked());
   EXPECT_FALSE(w->tx_inhibit_box(5)->isEnabled());
   for (int c = 1; c <= 8; ++c) EXPECT_TRUE(cell(5, c).isEmpty()) << c;
   const Blok off = w->blok();
-  w->set_modified(false);
+  w->set().mark_saved();
   for (int c = 5; c <= 8; ++c) click(5, c);
   EXPECT_FALSE(w->modified());
   for (int c = 1; c <= 4; ++c) click(5, c);  // no dialog may open for a channel that is off
@@ -204,17 +205,17 @@ TEST_F(ChannelPage, NeitherFocusOnABoxNorARefreshIsAnEdit) {
   EXPECT_EQ(w->blok(), new_blok(1));
 
   // The program changes the blok and redraws: the boxes follow, nothing is written back.
-  w->set_modified(false);
-  Blok& b = w->blok();
+  w->set().mark_saved();
+  Blok b = w->blok();
   set_channel_flag(b, 7, ChannelFlag::on, false);
   set_channel_flag(b, 8, ChannelFlag::tx_enabled, false);
   const Blok before = b;
-  w->print_wind_blok();
+  test::put(*w, b);
   EXPECT_TRUE(w->channel_off_box(7)->isChecked());
   EXPECT_TRUE(w->tx_inhibit_box(8)->isChecked());
   set_channel_flag(b, 7, ChannelFlag::on, true);
   Blok expected = b;
-  w->print_wind_blok();
+  test::put(*w, b);
   EXPECT_FALSE(w->channel_off_box(7)->isChecked());
   EXPECT_EQ(w->blok(), expected);
   EXPECT_NE(expected, before);

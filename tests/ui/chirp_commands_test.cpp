@@ -94,10 +94,8 @@ TEST_F(ChirpCommands, CancelChangesNothingAndAListWithNothingToTakeCannotBeImpor
   EXPECT_EQ(w.blok(), before);
   EXPECT_FALSE(w.modified());
 
-  w.select_band(0);
-  w.blok() = new_blok(0);
-  w.print_wind_blok();
-  w.set_modified(false);
+  w.set().take_band(0);
+  put(w, new_blok(0));
   const Blok band0 = w.blok();
   import_list(w, QStringLiteral("pmr446_lpd.csv"), [](ChirpRowsDialog* d) {
     EXPECT_EQ(d->table()->rowCount(), 14);
@@ -115,9 +113,11 @@ TEST_F(ChirpCommands, CancelChangesNothingAndAListWithNothingToTakeCannotBeImpor
 
 TEST_F(ChirpCommands, ExportOffersBothKindsAndTheChirpKindWritesTheListAndTellsWhatIsLeftOut) {
   TForm1& w = open_window();
-  std::uint8_t& type = w.blok()[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::rx), 4))];
+  Blok b = w.blok();
+  std::uint8_t& type = b[static_cast<std::size_t>(layout::offset_of(layout::tone_type_field(Dir::rx), 4))];
   type = static_cast<std::uint8_t>((type & 0x0F) | 0x60);
-  set_channel_flag(w.blok(), 5, layout::ChannelFlag::on, false);
+  set_channel_flag(b, 5, layout::ChannelFlag::on, false);
+  put(w, b);
   prompter.save_names = {path("Save/list.csv")};
   prompter.save_kinds = {QStringLiteral("Список каналов CHIRP (*.csv)")};
   w.CsvExportClick();

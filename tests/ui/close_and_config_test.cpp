@@ -28,7 +28,7 @@ TEST_F(Closing, UnmodifiedSetClosesWithoutAQuestion) {
 TEST_F(Closing, ModifiedSetAsksOnceAndNoClosesWithoutSaving) {
   TForm1& w = open_window();
   w.set_current_file_name(path("Save/a.t12"));
-  w.set_modified(true);
+  w.set().mark_modified();
   prompter.answers = {QMessageBox::No};
   w.close();
   ASSERT_EQ(prompter.messages.size(), 1u);
@@ -42,8 +42,8 @@ TEST_F(Closing, ModifiedSetAsksOnceAndNoClosesWithoutSaving) {
 TEST_F(Closing, YesSavesToTheCurrentFile) {
   TForm1& w = open_window();
   w.set_current_file_name(path("Save/a.t12"));
-  w.blok()[779] = 0x27;
-  w.set_modified(true);
+  poke(w, [&](Blok& b) { b[779] = 0x27; });
+  w.set().mark_modified();
   prompter.answers = {QMessageBox::Yes};
   w.close();
   EXPECT_EQ(save_questions(), 1);
@@ -54,7 +54,7 @@ TEST_F(Closing, YesSavesToTheCurrentFile) {
 // window open, and the next close asks again.
 TEST_F(Closing, YesWithACancelledDialogOrAFailedSaveKeepsTheWindowOpen) {
   TForm1& w = open_window();
-  w.blok()[779] = 0x27;
+  poke(w, [&](Blok& b) { b[779] = 0x27; });
   prompter.answers = {QMessageBox::Yes};
   EXPECT_FALSE(w.close());
   EXPECT_EQ(prompter.save_dialogs, 1);

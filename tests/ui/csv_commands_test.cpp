@@ -30,9 +30,8 @@ class CsvCommands : public WindowTest {
 
 TEST_F(CsvCommands, ExportedTableEditedAsTextComesBackIntoTheWindow) {
   TForm1& w = open_window();
-  w.select_band(3);
-  w.blok() = new_blok(3);
-  w.print_wind_blok();
+  w.set().take_band(3);
+  put(w, new_blok(3));
   const QString file = export_to(w, QStringLiteral("channels.csv"));
   EXPECT_EQ(prompter.last_dir, w.save_folder());
   EXPECT_TRUE(prompter.last_filter.contains(QStringLiteral("*.csv")));

@@ -54,8 +54,8 @@ class FileCommands : public WindowTest {
 
 TEST_F(FileCommands, NewAsksAndOnYesRebuildsTheSelectedBandsDefaults) {
   TForm1& w = open_window();
-  w.select_band(2);
-  w.blok()[779] = 0x30;
+  w.set().take_band(2);
+  poke(w, [&](Blok& b) { b[779] = 0x30; });
   w.set_current_file_name(path("Save/a.t12"));
   prompter.answers = {QMessageBox::No, QMessageBox::No};  // not saved; no new set
   w.N2Click();
@@ -99,7 +99,7 @@ TEST_F(FileCommands, OpenReadsTheSetSelectsItsBandAndTakesItsBytesAsUnmodified) 
 
 TEST_F(FileCommands, OpenCancelledKeepsTheSetButForgetsTheFileName) {
   TForm1& w = open_window();
-  w.blok()[779] = 0x30;
+  poke(w, [&](Blok& b) { b[779] = 0x30; });
   w.set_current_file_name(path("Save/a.t12"));
   const Blok before = w.blok();
   w.N3Click();  // no name scripted: Cancel
@@ -178,10 +178,10 @@ TEST_F(FileCommands, FrequenciesOutsideTheBandAreShownInRed) {
 
 TEST_F(FileCommands, FailedOpensChangeNothingAndNameTheCause) {
   TForm1& w = open_window();
-  w.blok()[779] = 0x30;
-  w.select_band(4);
+  poke(w, [&](Blok& b) { b[779] = 0x30; });
+  w.set().take_band(4);
   w.set_current_file_name(path("Save/a.t12"));
-  w.set_modified(true);
+  w.set().mark_modified();
   w.print_wind_blok();
   const QString short_file = path("Save/short.t12");
   ASSERT_TRUE(write_file(short_file, blok_bytes(new_blok(0)).left(1000)));
@@ -203,8 +203,8 @@ TEST_F(FileCommands, FailedOpensChangeNothingAndNameTheCause) {
 
 TEST_F(FileCommands, SaveWithoutANameAsksForOneAndSaveAsSetsNameAndClearsFlag) {
   TForm1& w = open_window();
-  w.blok()[779] = 0x30;
-  w.set_modified(true);
+  poke(w, [&](Blok& b) { b[779] = 0x30; });
+  w.set().mark_modified();
   const QString file = path("Save/mine.t12");
   prompter.save_names = {file};
   EXPECT_EQ(w.N5Click(), TForm1::SaveOutcome::saved);
@@ -218,8 +218,8 @@ TEST_F(FileCommands, SaveWithoutANameAsksForOneAndSaveAsSetsNameAndClearsFlag) {
   EXPECT_FALSE(w.modified());
 
   // With a name, Save writes straight away: no dialog, no question.
-  w.blok()[779] = 0x09;
-  w.set_modified(true);
+  poke(w, [&](Blok& b) { b[779] = 0x09; });
+  w.set().mark_modified();
   EXPECT_EQ(w.N5Click(), TForm1::SaveOutcome::saved);
   EXPECT_EQ(prompter.save_dialogs, 1);
   EXPECT_TRUE(prompter.messages.empty());
@@ -230,7 +230,7 @@ TEST_F(FileCommands, SaveWithoutANameAsksForOneAndSaveAsSetsNameAndClearsFlag) {
 TEST_F(FileCommands, SaveAsCancelledChangesNothing) {
   TForm1& w = open_window();
   w.set_current_file_name(path("Save/a.t12"));
-  w.set_modified(true);
+  w.set().mark_modified();
   prompter.save_names = {QString()};
   EXPECT_EQ(w.N6Click(), TForm1::SaveOutcome::cancelled);
   EXPECT_EQ(w.current_file_name(), path("Save/a.t12"));
@@ -243,9 +243,9 @@ TEST_F(FileCommands, FailedSavesKeepTheFlagTheNameAndTheOldFile) {
   const QString good = write_set(QStringLiteral("good.t12"), 1, 0x12);
   const QByteArray old_bytes = read_file(good);
   QDir().mkdir(path("Save/folder.t12"));
-  w.blok()[779] = 0x30;
+  poke(w, [&](Blok& b) { b[779] = 0x30; });
   w.set_current_file_name(path("Save/folder.t12"));
-  w.set_modified(true);
+  w.set().mark_modified();
   Snapshot before = snap();
   EXPECT_EQ(w.N5Click(), TForm1::SaveOutcome::failed);
   ASSERT_EQ(prompter.messages.size(), 1u);
@@ -264,13 +264,13 @@ TEST_F(FileCommands, SavedSetOpensAgainByteForByte) {
   TForm1& w = open_window();
   prompter.answers = {QMessageBox::Yes};
   choose(w.ComboBox1, 5);
-  w.blok()[774] = 0x07;
+  poke(w, [&](Blok& b) { b[774] = 0x07; });
   prompter.save_names = {path("Save/round.t12")};
   ASSERT_EQ(w.N6Click(), TForm1::SaveOutcome::saved);
   const Blok saved = w.blok();
   prompter.answers = {QMessageBox::Yes};
   w.N2Click();
-  w.select_band(0);
+  w.set().take_band(0);
   prompter.open_names = {path("Save/round.t12")};
   w.N3Click();
   EXPECT_EQ(w.blok(), saved);

@@ -47,7 +47,7 @@ TEST_F(OpenFromOutside, AFileHandedOverOpensAsOpenWouldAfterTheSaveQuestion) {
   EXPECT_FALSE(item_enabled("Undo"));
 
   // A file that cannot be read is told as "Открыть" tells it, and the set stays.
-  w.set_modified(false);
+  w.set().mark_saved();
   w.open_from_outside(path(QStringLiteral("Save/none.t12")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.messages.size() == 2u; }, 3000));
   EXPECT_TRUE(prompter.messages[1].text.startsWith(QString::fromUtf8("Не удалось открыть файл параметров")));

@@ -55,11 +55,11 @@ TEST_F(SettingsPage, EveryChoiceStoresItsValueAndKeepsTheOtherBits) {
   for (const Setting& s : settings()) {
     const auto offset = static_cast<std::size_t>(s.offset);
     const std::uint8_t others = static_cast<std::uint8_t>(0xA5 & ~s.mask);
-    w.blok()[offset] = static_cast<std::uint8_t>(others | (w.blok()[offset] & s.mask));
+    poke(w, [&](Blok& b) { b[offset] = static_cast<std::uint8_t>(others | (w.blok()[offset] & s.mask)); });
     w.print_wind_blok();
     QComboBox* list = w.setting_list(s.combo);
     for (int i = 0; i < static_cast<int>(s.entries.size()); ++i) {
-      w.set_modified(false);
+      w.set().mark_saved();
       const Blok before = w.blok();
       pick(list, i);
       EXPECT_EQ(w.modified(), w.blok() != before) << s.combo << " entry " << i;
@@ -111,9 +111,9 @@ TEST_F(SettingsPage, RefreshSelectsFromTheBlokWithoutAnEdit) {
                         {201, 779, 0x02, "Выключен"},    {203, 787, 0x00, ""}};
   for (const Case& c : cases) {
     const Blok before = w.blok();
-    w.blok()[static_cast<std::size_t>(c.offset)] = c.stored;
-    const Blok edited = w.blok();
-    w.print_wind_blok();
+    Blok edited = before;
+    edited[static_cast<std::size_t>(c.offset)] = c.stored;
+    put(w, edited);
     QComboBox* list = w.setting_list(c.combo);
     EXPECT_EQ(list->currentText(), QString::fromUtf8(c.shown)) << c.combo << " " << int(c.stored);
     if (!*c.shown) {
@@ -121,16 +121,16 @@ TEST_F(SettingsPage, RefreshSelectsFromTheBlokWithoutAnEdit) {
     }
     EXPECT_EQ(w.blok(), edited);
     EXPECT_EQ(w.history().undo_count(), 0u);
-    w.blok() = before;
+    put(w, before);
   }
-  w.print_wind_blok();
   EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(SettingsPage, ChoosingAnEntryAgainFromNoSelectionStoresIt) {
   TForm1& w = open_window();
-  w.blok()[774] = 0x16;
-  w.print_wind_blok();
+  Blok odd = w.blok();
+  odd[774] = 0x16;
+  put(w, odd);
   ASSERT_EQ(w.setting_list(210)->currentIndex(), -1);
   pick(w.setting_list(210), 0);
   EXPECT_EQ(w.blok()[774], 0x00);

@@ -69,9 +69,8 @@ TEST_F(TextsFit, EveryTextTheTableCanShowFitsItsCellWithItsLeadingBlanks) {
   w.show();
   // The longest texts of each column: the top of the 438-470 MHz band, the longest sub-tones,
   // and each flag both ways.
-  w.select_band(3);
-  Blok& b = w.blok();
-  b = new_blok(3);
+  w.set().take_band(3);
+  Blok b = new_blok(3);
   for (int n : {1, 2}) {
     ASSERT_EQ(store_frq(b, n, Dir::rx, 470000000, w.band_limits()).what, FrqStore::stored);
     ASSERT_EQ(store_frq(b, n, Dir::tx, 469987500, w.band_limits()).what, FrqStore::stored);
@@ -84,7 +83,7 @@ TEST_F(TextsFit, EveryTextTheTableCanShowFitsItsCellWithItsLeadingBlanks) {
     set_channel_flag(b, 1, f, true);
     set_channel_flag(b, 2, f, false);
   }
-  w.print_wind_blok();
+  put(w, b);
 
   QTableWidget* t = w.StringGrid101;
   EXPECT_TRUE(t->font().bold());

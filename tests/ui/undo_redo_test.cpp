@@ -77,7 +77,7 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
     EXPECT_TRUE(item_enabled("Undo"));
     EXPECT_FALSE(item_enabled("Redo"));
     w.set_current_file_name(path(QStringLiteral("Save/kept.t12")));
-    w.set_modified(false);
+    w.set().mark_saved();
 
     key(Qt::Key_Z);
     EXPECT_EQ(w.blok(), before);
@@ -89,7 +89,7 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
     EXPECT_EQ(w.current_file_name(), path(QStringLiteral("Save/kept.t12")));
     EXPECT_EQ(item_text("Redo"), QString::fromUtf8("Повторить: ") + QString::fromUtf8(s.label));
 
-    w.set_modified(false);
+    w.set().mark_saved();
     if (redo_key++ % 2) key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     else key(Qt::Key_Y);
     EXPECT_EQ(w.blok(), after);

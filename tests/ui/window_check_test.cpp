@@ -11,6 +11,7 @@
 #include "link/texts.h"
 #include "link/verify.h"
 #include "scripted_prompter.h"
+#include "set_bytes.h"
 #include "sim_radio.h"
 #include "ui/main_window.h"
 #include "window_on_sim.h"
@@ -40,9 +41,7 @@ TEST(WindowCheck, AfterACleanWriteTheRadioMatchesAndTheCheckChangesNothing) {
   ScriptedPrompter prompts;
   Station s(sim.path());
   TForm1& w = *s.window;
-  w.blok() = test::patterned_blok(1, 5);
-  w.print_wind_blok();
-  w.set_modified(false);
+  test::put(w, test::patterned_blok(1, 5));
   w.N13Click();
   ASSERT_EQ(prompts.messages.size(), 1u);
   ASSERT_EQ(prompts.messages[0].caption, QStringLiteral("Запись"));
@@ -77,8 +76,7 @@ TEST(WindowCheck, ARecordTheRadioTookWronglyIsNamedByItsChannelOrByRecordAndByte
     ScriptedPrompter prompts;
     Station s(sim.path());
     TForm1& w = *s.window;
-    w.blok() = test::patterned_blok(1, 5);
-    w.print_wind_blok();
+    test::put(w, test::patterned_blok(1, 5));
     w.N13Click();
     w.VerifyClick();
     ASSERT_EQ(prompts.messages.size(), 2u);
@@ -95,7 +93,7 @@ TEST(WindowCheck, WriteAndCheckInOneCommandTellsOneVerdictAndFindsWhatTheRadioTo
     SimRadio sim({"--default-band", "1"});
     ScriptedPrompter prompts;
     Station s(sim.path());
-    s.window->blok() = test::patterned_blok(1, 5);
+    test::put(*s.window, test::patterned_blok(1, 5));
     s.window->WriteVerifyClick();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Сверка с радиостанцией"));
@@ -110,7 +108,7 @@ TEST(WindowCheck, WriteAndCheckInOneCommandTellsOneVerdictAndFindsWhatTheRadioTo
     SimRadio sim({"--default-band", "1", "--corrupt-record", "5"});
     ScriptedPrompter prompts;
     Station s(sim.path());
-    s.window->blok() = test::patterned_blok(1, 5);
+    test::put(*s.window, test::patterned_blok(1, 5));
     s.window->WriteVerifyClick();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].icon, QMessageBox::Warning);
@@ -160,7 +158,7 @@ TEST(WindowBackups, EveryReadAndWriteLeavesACopyOfTheSet) {
                   .hasMatch())
       << reads[0].toStdString();
 
-  w.blok()[layout::kTimeoutTimer] = 0x02;
+  test::poke(w, [&](Blok& b) { b[layout::kTimeoutTimer] = 0x02; });
   w.N13Click();
   w.N13Click();
   const QStringList writes = s.backups("*_write*.t12");
@@ -217,7 +215,7 @@ TEST(WindowBackups, ABackupFolderThatCannotBeMadeIsToldOnceAndStopsNothing) {
   EXPECT_TRUE(prompts.messages[0].text.contains(QDir::toNativeSeparators(w.backup_folder())));
   EXPECT_EQ(prompts.messages[1].text, QStringLiteral("Чтение данных успешно завершено."));
 
-  w.blok()[layout::kTimeoutTimer] = 0x04;
+  test::poke(w, [&](Blok& b) { b[layout::kTimeoutTimer] = 0x04; });
   w.N13Click();
   w.N12Click();
   ASSERT_EQ(prompts.messages.size(), 4u) << "told once a run";

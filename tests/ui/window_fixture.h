@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "scripted_prompter.h"
+#include "set_bytes.h"
 #include "ui/main_window.h"
 
 namespace tirel::test {

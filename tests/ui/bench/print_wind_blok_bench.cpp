@@ -49,14 +49,12 @@ int main(int argc, char** argv) {
   }
   const int runs = 2000;
   const Figures hidden = time_runs(runs, [&](int i) {
-    w.blok() = i % 2 ? a : b;
-    w.print_wind_blok();
+    w.set().start(i % 2 ? a : b, {});  // the window redraws on the set's announcement
   });
   w.show();
   QCoreApplication::processEvents();
   const Figures shown = time_runs(runs / 10, [&](int i) {
-    w.blok() = i % 2 ? a : b;
-    w.print_wind_blok();
+    w.set().start(i % 2 ? a : b, {});
     w.repaint();
   });
   std::printf("print_wind_blok, window hidden:          median %.3f ms, slowest %.3f ms (%d runs)\n",
