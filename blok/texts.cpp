@@ -64,4 +64,31 @@ std::string diff_hidden_offset_text(int offset, int record, int byte) {
 
 std::string diff_hidden_more_text(std::size_t count) { return " и ещё " + std::to_string(count); }
 
+std::string lint_priority_off_text(int n, const std::string& heading, const std::string& setting) {
+  return diff_channel_text(n) + "приоритетный канал выключен («" + heading + "»; " + setting + ")";
+}
+
+std::string lint_priority_not_scanned_text(int n, const std::string& heading, const std::string& setting) {
+  return diff_channel_text(n) + "приоритетный канал не сканируется («" + heading + "»: Выключен; " + setting + ")";
+}
+
+std::string lint_nothing_to_scan_text(const std::string& setting, const std::string& heading) {
+  return setting + ", но ни один включённый канал не сканируется («" + heading + "»)";
+}
+
+std::string lint_all_off_text(const std::string& heading) { return "Все каналы выключены («" + heading + "»)"; }
+
+std::string lint_out_of_band_text(int n, const std::string& heading, const std::string& mhz, const std::string& band) {
+  return diff_channel_text(n) + "«" + heading + "» " + mhz + " вне диапазона набора " + band;
+}
+
+std::string lint_same_channels_text(const std::vector<int>& channels) {
+  std::string list;
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    if (i) list += i + 1 == channels.size() ? " и " : ", ";
+    list += std::to_string(channels[i]);
+  }
+  return "Каналы " + list + " совпадают во всех полях";
+}
+
 }  // namespace tirel::blok_text

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "blok/blok.h"
 #include "blok/version.h"
@@ -92,5 +93,19 @@ std::string frequency_off_raster_text(Dir d, const std::string& frq);
 inline constexpr const char* kFillNoStart = "не задана начальная частота ни ПРМ, ни ПРД";
 // A transmit offset needs the receive raster it is added to, and only one transmit raster.
 inline constexpr const char* kFillOffsetWithoutRx = "сдвиг ПРД задаётся только вместе с частотой ПРМ и без частоты ПРД";
+
+// The checks of a set before it goes into a radio; a heading is the window's column heading.
+// "Канал 5: приоритетный канал выключен («Канал выключен»; Приоритетный канал: 5 канал)"
+std::string lint_priority_off_text(int n, const std::string& heading, const std::string& setting);
+// "Канал 5: приоритетный канал не сканируется («Сканирование»: Выключен; Приоритетный канал: 5 канал)"
+std::string lint_priority_not_scanned_text(int n, const std::string& heading, const std::string& setting);
+// "Режим сканирования: По несущей, но ни один включённый канал не сканируется («Сканирование»)"
+std::string lint_nothing_to_scan_text(const std::string& setting, const std::string& heading);
+// "Все каналы выключены («Канал выключен»)"
+std::string lint_all_off_text(const std::string& heading);
+// "Канал 3: «Частота ПРМ (МГц)» 440,000000 вне диапазона набора 146МГц - 174МГц (Р17)"
+std::string lint_out_of_band_text(int n, const std::string& heading, const std::string& mhz, const std::string& band);
+// "Каналы 2, 7 и 9 совпадают во всех полях"
+std::string lint_same_channels_text(const std::vector<int>& channels);
 
 }  // namespace tirel::blok_text

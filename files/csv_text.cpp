@@ -74,4 +74,20 @@ char sniff_separator(std::string_view text) {
   return semicolons > commas ? ';' : ',';
 }
 
+std::string written_cell(std::string_view cell) {
+  const bool formula = !cell.empty() && std::string_view("=+-@\t\r'").find(cell.front()) != std::string_view::npos;
+  // Blanks around a cell are dropped by readers unless it is quoted.
+  const bool padded = !cell.empty() && (cell.front() == ' ' || cell.back() == ' ');
+  const bool special = formula || padded || cell.find_first_of(",;\"\r\n") != std::string_view::npos;
+  if (!special) return std::string(cell);
+  std::string out = formula ? "\"'" : "\"";
+  for (char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + '"';
+}
+
+std::string cell_as_written(std::string_view read) {
+  if (read.starts_with('\'')) read.remove_prefix(1);
+  return std::string(read);
+}
+
 }  // namespace tirel::csv

@@ -30,4 +30,15 @@ char sniff_separator(std::string_view text);
 
 bool valid_utf8(std::string_view s);
 
+// Written first into a UTF-8 file a spreadsheet is to open, so that it reads Cyrillic as such.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// A cell as our files write it: in quotes when it holds a comma, a quote or a line break or has
+// blanks around it, and
+// when it begins with = + - @, a tab or a carriage return (which a spreadsheet would run as a
+// formula) or an apostrophe, also with an apostrophe put before it, as a spreadsheet marks text.
+std::string written_cell(std::string_view cell);
+// The cell's own text back from what the reader took out of the quotes.
+std::string cell_as_written(std::string_view read);
+
 }  // namespace tirel::csv

@@ -37,6 +37,10 @@ std::string too_many_backups_text(const std::string& folder);
 // A cause and its file: "Файл не найден: /home/user/Save/a.t12".
 std::string failure_text(const std::string& cause, const std::string& path);
 
+// The exchange journal's columns, as its first line heads them.
+inline constexpr const char* kJournalHeadings[] = {"Время", "Команда", "Результат", "Код диапазона", "Код модели",
+                                                   "Файл набора", "SHA-256", "Метка", "Резервная копия"};
+
 // Pieces every list of errors in a table or list uses.
 std::string quoted(std::string_view shown);                  // «...»
 inline constexpr const char* kCutMark = "…";                 // ends a long quoted value
