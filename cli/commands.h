@@ -15,5 +15,11 @@ int cmd_fill(Invocation& inv);
 int cmd_read(Invocation& inv);
 int cmd_write(Invocation& inv);
 int cmd_verify(Invocation& inv);
+int cmd_lint(Invocation& inv);
+int cmd_journal(Invocation& inv);
+
+// Before a write without --force: the set's findings on the error stream; true when there are any,
+// and the write does not begin.
+bool findings_stop_write(Invocation& inv, const Blok& b, bool force);
 
 }  // namespace tirel::cli

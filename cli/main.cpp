@@ -37,8 +37,11 @@ constexpr Command kCommands[] = {
     {"fill", "FILE --channels 1-8 [--rx MHZ] [--tx MHZ] --step KHZ [--tx-offset MHZ] -o OUT", text::kFillSummary,
      cmd_fill},
     {"read", "--port PORT -o FILE", text::kReadSummary, cmd_read},
-    {"write", "--port PORT FILE [--verify] [--decimal-separator C]", text::kWriteSummary, cmd_write},
+    {"write", "--port PORT FILE [--verify] [--series [--label-each]] [--force] [--decimal-separator C]",
+     text::kWriteSummary, cmd_write},
     {"verify", "--port PORT FILE [--decimal-separator C]", text::kVerifySummary, cmd_verify},
+    {"lint", "FILE", text::kLintSummary, cmd_lint},
+    {"journal", "[--since DATE] [--label TEXT]", text::kJournalSummary, cmd_journal},
     {"print", "FILE --pdf OUT.pdf [--decimal-separator C]", text::kPrintSummary, cmd_print},
 };
 

@@ -112,11 +112,16 @@ std::optional<ExchangeResult> run_exchange(Invocation& inv, const QString& devic
   return exchange(port, waits, bar);
 }
 
-int exchange_failed(Invocation& inv, Operation op, ExchangeResult r, const QString& device, const std::string& detail,
-                    int records_sent) {
+std::string exchange_failure_text(Operation op, ExchangeResult r, const QString& device, const std::string& detail,
+                                  int records_sent) {
   std::string line = link_text::end_message(op, r, records_sent).one_line() + detail;
   if (const std::string reason = link_text::failure_reason(r); !reason.empty()) line += ' ' + reason;
-  return fail(inv, line + text::fill(text::kOnPort, {device.toStdString()}), kExitFailed);
+  return line + text::fill(text::kOnPort, {device.toStdString()});
+}
+
+int exchange_failed(Invocation& inv, Operation op, ExchangeResult r, const QString& device, const std::string& detail,
+                    int records_sent) {
+  return fail(inv, exchange_failure_text(op, r, device, detail, records_sent), kExitFailed);
 }
 
 }  // namespace tirel::cli

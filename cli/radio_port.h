@@ -60,6 +60,8 @@ std::optional<ExchangeResult> run_exchange(Invocation& inv, const QString& devic
 // adds (`detail`, ending in a full stop), why it failed, and the device it tried:
 // "Данные не считаны. … Радиостанция не ответила. Порт: /dev/ttyUSB0". A write that failed
 // after `records_sent` records tells of the incomplete set. Returns exit 1.
+std::string exchange_failure_text(Operation op, ExchangeResult r, const QString& device,
+                                  const std::string& detail = {}, int records_sent = 0);
 int exchange_failed(Invocation& inv, Operation op, ExchangeResult r, const QString& device,
                     const std::string& detail = {}, int records_sent = 0);
 

@@ -44,12 +44,17 @@ inline constexpr const char* kDiffSummary =
 inline constexpr const char* kReadSummary =
     "прочитать радиостанцию через кабель программатора в файл (PORT: /dev/ttyUSB0 или COM1)";
 inline constexpr const char* kWriteSummary =
-    "записать файл в радиостанцию через кабель программатора; с --verify затем прочитать её и сверить с файлом";
+    "записать файл в радиостанцию через кабель программатора; с --verify затем прочитать её и сверить с файлом; "
+    "с --series — одну радиостанцию за другой, каждую с проверкой, по Enter (или метке) между ними, q — конец; "
+    "с --label-each метка обязательна. Набор с замечаниями (см. lint) записывается только с --force";
 inline constexpr const char* kVerifySummary =
     "прочитать радиостанцию и сверить с файлом: код выхода 0 — соответствует, 1 — различается или не прочитана";
 inline constexpr const char* kFillSummary =
     "частоты каналов с шагом в килогерцах: ПРМ с --rx, ПРД с --tx или ПРМ + --tx-offset МГц; "
     "если хоть одна частота вне диапазона набора, файл не пишется";
+inline constexpr const char* kLintSummary =
+    "проверить набор перед записью: приоритетный канал выключен или не сканируется, сканирование без каналов, "
+    "все каналы выключены, частоты вне диапазона, одинаковые каналы; код выхода 0 — замечаний нет, 1 — есть";
 inline constexpr const char* kPrintSummary = "лист параметров для печати в файл PDF (A4, одна страница)";
 
 // The command line itself.
@@ -103,6 +108,36 @@ inline constexpr const char* kCsvImported = "Каналов в таблице: %
 // The radio: which port a failed exchange tried, and the bands of a refused write.
 inline constexpr const char* kOnPort = " Порт: %1";
 inline constexpr const char* kWrongBandDetail = ": в файле — %1, в радиостанции — %2.";
+
+// The checks of a set before a write.
+inline constexpr const char* kLintClean = "Замечаний к набору нет.";
+inline constexpr const char* kLintRefused = "В наборе есть замечания; запись не начата (записать всё равно: --force):";
+
+// The series.
+inline constexpr const char* kLabelEachWithoutSeries = "Параметр «--label-each» — только вместе с «--series»";
+inline constexpr const char* kSeriesStart =
+    "Серийная запись набора «%1»: каждая радиостанция записывается и сверяется. q или конец ввода — закончить.";
+inline constexpr const char* kSeriesPrompt = "Подключите следующую радиостанцию и нажмите Enter (можно ввести метку): ";
+inline constexpr const char* kSeriesPromptLabel = "Подключите следующую радиостанцию, введите её метку и нажмите Enter: ";
+inline constexpr const char* kSeriesNoLabel = "Метка не введена.";
+inline constexpr const char* kSeriesRadio = "Радиостанция %1";
+inline constexpr const char* kSeriesLabelledRadio = "Радиостанция %1 (метка «%2»)";
+inline constexpr const char* kSeriesTook = ": записана и сверена.";
+inline constexpr const char* kSeriesDiffers = ": ОШИБКА — после записи не соответствует набору:";
+inline constexpr const char* kSeriesFailed = ": ОШИБКА — ";
+inline constexpr const char* kSeriesNotChecked = ": записана, но ОШИБКА сверки — ";
+inline constexpr const char* kSeriesNoPort = "порт не открылся.";
+inline constexpr const char* kSeriesCount = "Набор принят радиостанций: %1 из %2.";
+inline constexpr const char* kSeriesRetry = "Чтобы повторить, подключите эту радиостанцию снова; или подключите следующую.";
+inline constexpr const char* kSeriesEnd = "Серия закончена: записано и сверено радиостанций — %1, неудач — %2.";
+
+// The exchange journal.
+inline constexpr const char* kJournalSummary =
+    "журнал обменов с радиостанциями (Save/journal.csv рабочей папки): время, команда, результат, коды диапазона "
+    "и модели, файл, SHA-256 набора, метка, резервная копия; --since ГГГГ-ММ-ДД — с этого дня, --label — с этой меткой";
+inline constexpr const char* kBadSince = "Параметр «--since» ждёт дату ГГГГ-ММ-ДД, а не «%1»";
+inline constexpr const char* kJournalEmpty = "В журнале нет подходящих записей.";
+inline constexpr const char* kJournalNotWritten = "предупреждение: журнал обменов не записан: %1; обмен продолжается";
 
 // A CHIRP list.
 inline constexpr const char* kChirpRow = "%1: строка %2 (Location %3)";

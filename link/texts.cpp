@@ -52,6 +52,20 @@ const char* failure_reason(ExchangeResult r) {
   return "";
 }
 
+const char* journal_result(ExchangeResult r) {
+  switch (r) {
+    case ExchangeResult::ok: return kJournalDone;
+    case ExchangeResult::no_answer: return "no answer";
+    case ExchangeResult::timed_out: return "time-out";
+    case ExchangeResult::cable_lost: return "cable lost";
+    case ExchangeResult::not_confirmed: return "not confirmed";
+    case ExchangeResult::unsupported_model: return "wrong model";
+    case ExchangeResult::wrong_band: return "wrong band";
+    case ExchangeResult::damaged_set: return "damaged set";
+  }
+  return "";
+}
+
 QString port_warning_text(int port_number, const QString& device, PortTrouble why) {
   QString text = QStringLiteral("Не удается открыть порт COM") + QString::number(port_number);
   if (!device.isEmpty()) text += QStringLiteral(" (") + device + QLatin1Char(')');

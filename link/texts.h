@@ -98,6 +98,18 @@ inline constexpr const char* kVerifyMore = "… и ещё различий: ";
 // One byte of the fixed table: "Запись 70 (адрес 0450), байт данных 3: 0x12 → 0x13".
 std::string fixed_table_byte_line(int record, int address, int byte_index, std::uint8_t in_set, std::uint8_t in_radio);
 
+// The exchange journal's words for how an exchange ended; they stay the same in every language,
+// so that a spreadsheet can filter on them.
+inline constexpr const char* kJournalDone = "done";
+inline constexpr const char* kJournalDiffers = "differs";   // a check found the radio unlike the set
+inline constexpr const char* kJournalNoPort = "no port";    // the port would not open: nothing was sent
+const char* journal_result(ExchangeResult r);
+// The journal's commands.
+inline constexpr const char* kJournalRead = "read";
+inline constexpr const char* kJournalWrite = "write";
+inline constexpr const char* kJournalVerify = "verify";
+inline constexpr const char* kJournalSeries = "series";
+
 // The programmer selection dialog.
 inline constexpr const char* kProgrammerCaption = "Выбор программатора";
 inline constexpr const char* kProgrammerTypeFrame = " Выбор типа программатора ";

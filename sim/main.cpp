@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "blok/default_blok.h"
 #include "sim/demo_set.h"
@@ -34,6 +35,9 @@ const char* const kUsage =
     "                   [--fault silent|one-byte|stop-after=N|wrong-model|wrong-band|lowercase-ok|\n"
     "                            byte-per-record|vanish=N] [--save FILE] [--log FILE]\n"
     "                   [--corrupt-record R]   (a write stores record R with its first data byte changed)\n"
+    "                   [--series N:FAULT ...] (the radio of the N-th write command is another one: FAULT is\n"
+    "                            wrong-band|wrong-model|band=CODE|model=CODE|corrupt-record=R|lowercase-ok|\n"
+    "                            byte-per-record; it holds until the next write command)\n"
     "  --demo: a band-1 radio holding a demonstration set, not the default one\n";
 
 // The whole text as a number from `low` to `high`; anything else is a usage error naming `what`.
@@ -67,6 +71,41 @@ bool parse_fault(const std::string& f, sim::Options& o, bool& wrong_band) {
   return true;
 }
 
+// One radio of a series: "3:corrupt-record=5" makes the third radio written store record 5 wrongly.
+struct SeriesRadio {
+  int n = 0;
+  std::string fault;
+};
+
+SeriesRadio parse_series(const std::string& s) {
+  const auto colon = s.find(':');
+  if (colon == std::string::npos) throw std::invalid_argument("--series takes N:FAULT, not \"" + s + "\"");
+  SeriesRadio r{number("--series N", s.substr(0, colon), 1, 1000000), s.substr(colon + 1)};
+  sim::Options probe;
+  bool wrong_band = false;
+  const std::string& f = r.fault;
+  const bool known = f == "wrong-band" || f == "wrong-model" || f == "lowercase-ok" || f == "byte-per-record" ||
+                     f.rfind("band=", 0) == 0 || f.rfind("model=", 0) == 0 || f.rfind("corrupt-record=", 0) == 0;
+  if (!known) throw std::invalid_argument("unknown series fault " + f);
+  // The numbers are checked now, not when the radio comes.
+  if (f.rfind("band=", 0) == 0) number("--series band=", f.substr(5), 0, 255);
+  else if (f.rfind("model=", 0) == 0) number("--series model=", f.substr(6), 0, 255);
+  else if (f.rfind("corrupt-record=", 0) == 0) number("--series corrupt-record=", f.substr(15), 1, 128);
+  else parse_fault(f, probe, wrong_band);
+  return r;
+}
+
+// The options of a series radio: the simulator's own, changed by the radio's fault.
+sim::Options series_options(sim::Options o, const std::string& f, const tirel::Blok& memory) {
+  bool wrong_band = false;
+  if (f.rfind("band=", 0) == 0) o.band_code = std::stoi(f.substr(5));
+  else if (f.rfind("model=", 0) == 0) o.model_code = std::stoi(f.substr(6));
+  else if (f.rfind("corrupt-record=", 0) == 0) o.corrupt_record = std::stoi(f.substr(15));
+  else parse_fault(f, o, wrong_band);
+  if (wrong_band) o.band_code = (memory[tirel::data_offset(124, 0)] + 1) % 6;
+  return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +114,7 @@ int main(int argc, char** argv) {
   bool demo = false;
   sim::Options opt;
   bool wrong_band = false;
+  std::vector<SeriesRadio> series;
   try {
     for (int i = 1; i < argc; ++i) {
       const std::string a = argv[i];
@@ -94,6 +134,7 @@ int main(int argc, char** argv) {
       else if (a == "--save") save_file = next();
       else if (a == "--log") log_file = next();
       else if (a == "--corrupt-record") opt.corrupt_record = number(a, next(), 1, 128);
+      else if (a == "--series") series.push_back(parse_series(next()));
       else if (a == "--fault") {
         const std::string f = next();
         if (!parse_fault(f, opt, wrong_band)) throw std::invalid_argument("unknown fault " + f);
@@ -173,6 +214,13 @@ int main(int argc, char** argv) {
     if (log.is_open()) log << stamp() << ' ' << s << std::endl;
   };
   radio.vanish = [&] { gone = true; };
+  if (!series.empty())
+    radio.options_for_write = [&](int n) {
+      sim::Options o = opt;
+      for (const SeriesRadio& r : series)
+        if (r.n == n) o = series_options(o, r.fault, radio.memory());
+      return o;
+    };
   radio.write_finished = [&] {
     if (save_file.empty()) return;
     std::ofstream f(save_file, std::ios::binary | std::ios::trunc);

@@ -39,6 +39,12 @@ bool Radio::data_limit_reached(int count) const {
 }
 
 void Radio::on_byte(std::uint8_t b) {
+  // In a series the program may leave a radio after its answer (a band or model it refuses), and
+  // the next radio is a fresh one: a byte that cannot begin a record begins a command instead.
+  if (state_ == State::taking_records && options_for_write && record_.empty() && b != 'W') {
+    log("write left off");
+    state_ = State::idle;
+  }
   if (state_ == State::taking_records) {
     if (data_limit_reached(data_taken_)) {
       if (opt_.fault == Fault::vanish) vanish();
@@ -74,6 +80,10 @@ void Radio::on_byte(std::uint8_t b) {
 
 void Radio::answer(const std::string& command) {
   log("cmd " + command);
+  if (command == "pROGRAM" && options_for_write) {
+    opt_ = options_for_write(++writes_);
+    log("radio " + std::to_string(writes_));
+  }
   if (opt_.fault == Fault::silent) return;
   const std::uint8_t band = static_cast<std::uint8_t>(opt_.band_code >= 0 ? opt_.band_code : memory_[kBandByte]);
   const std::uint8_t model = static_cast<std::uint8_t>(opt_.model_code);

@@ -40,6 +40,9 @@ class Radio {
   std::function<void(const std::string&)> log;
   std::function<void()> vanish;           // the cable is gone
   std::function<void()> write_finished;   // a write's 56 records are in
+  // Standing for a series of radios: the options of the radio the n-th write command (1, 2, ...)
+  // finds; they hold until the next write command, the check's read included.
+  std::function<Options(int n)> options_for_write;
 
   void on_byte(std::uint8_t b);
   // Called when the line has been quiet for a while: a half-done exchange is given up.
@@ -64,6 +67,7 @@ class Radio {
   int records_taken_ = 0;
   int data_taken_ = 0;
   int data_sent_ = 0;
+  int writes_ = 0;
 };
 
 // The radio's records in the order a read sends them: 1..32, 65, 66, 67..88, 124.

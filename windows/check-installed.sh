@@ -43,7 +43,7 @@ wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true
 cli() { (cd "$work" && timeout 120 "$run" "$unix_dir/tirel12-cli.exe" "$@"); }
 echo "-- the installed tirel12-cli.exe against the simulated radio on COM1"
 cli new --band 1 -o "Набор.t12" > /dev/null || fail "new"
-cli write --port COM1 "Набор.t12" > "$work/write.txt" || fail "write: $(cat "$work/write.txt")"
+cli write --force --port COM1 "Набор.t12" > "$work/write.txt" || fail "write: $(cat "$work/write.txt")"
 grep -q "Запись данных успешно завершена." "$work/write.txt" || fail "write said: $(cat "$work/write.txt")"
 cli verify --port COM1 "Набор.t12" > "$work/verify.txt" || fail "verify: $(cat "$work/verify.txt")"
 cli read --port COM1 -o "Прочитано.t12" > "$work/read.txt" || fail "read: $(cat "$work/read.txt")"

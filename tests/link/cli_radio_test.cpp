@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "blok/default_blok.h"
 #include "blok/layout.h"
@@ -22,6 +23,9 @@ struct CliRun {
 
 CliRun cli(const QStringList& args) {
   QProcess p;
+  // Every exchange notes a line in Save/journal.csv of the folder it runs in: not the build folder.
+  static QTemporaryDir work;
+  p.setWorkingDirectory(work.path());
   p.start(QStringLiteral(TIREL_CLI), args);
   EXPECT_TRUE(p.waitForFinished(30000));
   return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -52,7 +56,7 @@ TEST(CliRadio, ReadSavesWhatAFreshProgramHoldsAfterTheReadAndWriteSendsItBack) {
   ASSERT_EQ(saved.size(), kBlokSize);
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(expected.data()), kBlokSize), saved);
 
-  CliRun w = cli({"write", "--port", sim.path(), out});
+  CliRun w = cli({"write", "--force", "--port", sim.path(), out});
   ASSERT_EQ(w.code, 0) << w.err.toStdString();
   EXPECT_EQ(w.out.trimmed(), QStringLiteral("Запись данных успешно завершена."));
   const auto recs = sim.records();
@@ -77,7 +81,7 @@ TEST(CliRadio, FailuresSayTheProgramsMessageAndLeaveTheFileAlone) {
   const QString blok3 = SimRadio::memory_file(dir, new_blok(3));
   {
     SimRadio sim({"--band", "1"});
-    CliRun w = cli({"write", "--port", sim.path(), blok3});
+    CliRun w = cli({"write", "--force", "--port", sim.path(), blok3});
     EXPECT_EQ(w.code, 1);
     EXPECT_EQ(w.err, QStringLiteral("tirel12-cli: Данная радиостанция не соответствует выбранному диапазону частот: "
                                     "в файле — 438МГц - 470МГц (Р39), в радиостанции — 146МГц - 174МГц (Р17). Порт: ") +
@@ -87,7 +91,7 @@ TEST(CliRadio, FailuresSayTheProgramsMessageAndLeaveTheFileAlone) {
   {
     QTemporaryDir own;
     SimRadio sim({"--fault", "vanish=300"});  // the cable is pulled after 25 records
-    CliRun w = cli({"write", "--port", sim.path(), SimRadio::memory_file(own, new_blok(1))});
+    CliRun w = cli({"write", "--force", "--port", sim.path(), SimRadio::memory_file(own, new_blok(1))});
     EXPECT_EQ(w.code, 1);
     EXPECT_TRUE(w.err.endsWith(QStringLiteral(
                     "tirel12-cli: Запись прервана: радиостанция приняла только часть записей и теперь хранит "
@@ -98,7 +102,7 @@ TEST(CliRadio, FailuresSayTheProgramsMessageAndLeaveTheFileAlone) {
         << w.err.toStdString();
   }
   {
-    CliRun w = cli({"write", "--port", dir.filePath("no-such-tty"), blok3});
+    CliRun w = cli({"write", "--force", "--port", dir.filePath("no-such-tty"), blok3});
     EXPECT_EQ(w.code, 1);
     EXPECT_EQ(w.err, QStringLiteral("tirel12-cli: Порт «") + dir.filePath("no-such-tty") +
                          QStringLiteral("» не найден: такого устройства нет. Подключите кабель программатора или "
@@ -115,7 +119,7 @@ TEST(CliRadio, OnlyTheLayoutsRecordsGoOnTheWire) {
   QTemporaryDir dir;
   SimRadio sim({"--band", "1"});
   const QString good = SimRadio::memory_file(dir, test::patterned_blok(1, 5));
-  CliRun w = cli({"write", "--port", sim.path(), good});
+  CliRun w = cli({"write", "--force", "--port", sim.path(), good});
   ASSERT_EQ(w.code, 0) << w.err.toStdString();
   const auto recs = sim.records();
   ASSERT_EQ(recs.size(), 56u);
@@ -143,7 +147,7 @@ TEST(CliRadio, OnlyTheLayoutsRecordsGoOnTheWire) {
   out.close();
   SimRadio quiet({"--band", "1"});
   for (const QString& file : {damaged, QStringLiteral("/bin/ls")}) {
-    CliRun r = cli({"write", "--port", quiet.path(), file});
+    CliRun r = cli({"write", "--force", "--port", quiet.path(), file});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("tirel12-cli: Файл повреждён (запись 1 начинается с "))) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
@@ -163,7 +167,7 @@ TEST(CliRadio, AReadFollowsTheBandTheRadioAnnounces) {
   const QByteArray saved = file_bytes(out);
   ASSERT_EQ(saved.size(), kBlokSize);
   EXPECT_EQ(saved.mid(1476, 5), QByteArray("\x57\x03\xD8\x08\x03", 5));
-  CliRun w = cli({"write", "--port", sim.path(), out});
+  CliRun w = cli({"write", "--force", "--port", sim.path(), out});
   EXPECT_EQ(w.code, 0) << w.err.toStdString();
 }
 

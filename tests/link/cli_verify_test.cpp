@@ -21,6 +21,9 @@ struct CliResult {
 
 CliResult cli(const QStringList& args) {
   QProcess p;
+  // Every exchange notes a line in Save/journal.csv of the folder it runs in: not the build folder.
+  static QTemporaryDir work;
+  p.setWorkingDirectory(work.path());
   p.start(QStringLiteral(TIREL_CLI), args);
   EXPECT_TRUE(p.waitForFinished(60000));
   return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -73,7 +76,7 @@ TEST(CliWriteVerify, ReadsBackAfterTheWriteAndFailsWhenTheRadioTookARecordWrongl
   const QString file = save(dir, "set.t12", test::patterned_blok(1, 4));
   {
     SimRadio sim({"--default-band", "1"});
-    CliResult w = cli({"write", "--verify", "--port", sim.path(), file});
+    CliResult w = cli({"write", "--force", "--verify", "--port", sim.path(), file});
     EXPECT_EQ(w.code, 0) << w.err.toStdString();
     EXPECT_EQ(w.out.trimmed(), QStringLiteral("Запись данных успешно завершена.\n"
                                               "Радиостанция соответствует набору параметров."));
@@ -82,7 +85,7 @@ TEST(CliWriteVerify, ReadsBackAfterTheWriteAndFailsWhenTheRadioTookARecordWrongl
   {
     // Record 23 is the first of channel 12's records.
     SimRadio sim({"--default-band", "1", "--corrupt-record", "23"});
-    CliResult w = cli({"write", "--port", sim.path(), file, "--verify"});
+    CliResult w = cli({"write", "--force", "--port", sim.path(), file, "--verify"});
     EXPECT_EQ(w.code, 1);
     EXPECT_TRUE(w.out.contains(QStringLiteral("\nКанал 12: частота ПРМ "))) << w.out.toStdString();
     EXPECT_FALSE(w.out.contains(QStringLiteral("Канал 11:")));
@@ -94,7 +97,7 @@ TEST(CliWriteVerify, ARecordOfTheRadiosFixedTableTakenWronglyFailsTheCheckByReco
   // Record 70's first data byte is 70 * 7 + 4 = 494, 0xEE; the radio keeps 0xEF.
   const QString file = save(dir, "set.t12", test::patterned_blok(1, 4));
   SimRadio sim({"--default-band", "1", "--corrupt-record", "70"});
-  CliResult w = cli({"write", "--verify", "--port", sim.path(), file});
+  CliResult w = cli({"write", "--force", "--verify", "--port", sim.path(), file});
   EXPECT_EQ(w.code, 1) << w.err.toStdString();
   EXPECT_EQ(w.out, QStringLiteral("Запись данных успешно завершена.\n"
                                   "Радиостанция не соответствует набору параметров (в наборе → в радиостанции):\n"

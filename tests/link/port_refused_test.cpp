@@ -72,6 +72,7 @@ TEST(PortRefused, CliSaysTheSameOnStderr) {
   RefusedRadio radio;
   QTemporaryDir dir;
   QProcess p;
+  p.setWorkingDirectory(dir.path());
   p.start(QStringLiteral(TIREL_CLI), {"read", "--port", radio.sim.path(), "-o", dir.filePath("r.t12")});
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_NE(p.exitCode(), 0);

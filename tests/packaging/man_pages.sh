@@ -40,7 +40,7 @@ while IFS= read -r line; do
   [[ "$en" == *" $usage "* ]] || fail "English tirel12-cli page lacks \"$usage\""
   [[ "$ru" == *" $usage "* ]] || fail "Russian tirel12-cli page lacks \"$usage\""
 done < <(grep -E '^  [a-z]' <<<"$help")
-[ "$commands" -eq 11 ] || fail "tirel12-cli --help lists $commands commands, not 11"
+[ "$commands" -eq 13 ] || fail "tirel12-cli --help lists $commands commands, not 13"
 while IFS= read -r line; do
   summary=$(squeeze <<<"${line#      }")
   [[ "$ru" == *"${summary% }"* ]] || fail "Russian tirel12-cli page lacks \"$summary\""

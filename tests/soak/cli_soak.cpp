@@ -71,7 +71,7 @@ void CliSoak::start_more() {
         cli_args << QStringLiteral("read") << QStringLiteral("--port") << terminal << QStringLiteral("-o")
                  << run->dir.filePath(QStringLiteral("read.t12"));
       else
-        cli_args << QStringLiteral("write") << QStringLiteral("--port") << terminal << set;
+        cli_args << QStringLiteral("write") << QStringLiteral("--force") << QStringLiteral("--port") << terminal << set;
       QObject::connect(&run->cli, &QProcess::finished, &run->cli, [this, run](int code, QProcess::ExitStatus status) {
         Outcome o = run->outcome;
         o.seconds = run->clock.elapsed() / 1000.0;
@@ -108,6 +108,7 @@ void CliSoak::start_more() {
         if (run->cli.state() != QProcess::NotRunning) run->cli.kill();
       });
       run->clock.start();
+      run->cli.setWorkingDirectory(run->dir.path());  // its journal stays with the run
       run->cli.start(cli_program_, cli_args);
     });
   }
