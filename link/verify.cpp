@@ -47,6 +47,14 @@ RadioCheck verify_read(const ReadBuffer& rb, const Blok& set, std::string_view d
   return {refusals(rb, set), compare_bloks(expected, radio, decimal_sep), fixed_table(rb, set)};
 }
 
+Blok radio_set(const ReadBuffer& rb, const Blok& set) {
+  Blok radio = set;
+  apply_read(rb, radio);
+  const auto at = static_cast<std::size_t>(layout::kTimeoutTimer);
+  if (radio[at] == wire::timer_byte_from_radio(set[at])) radio[at] = set[at];
+  return radio;
+}
+
 std::vector<std::string> verify_report(const RadioCheck& c, std::size_t max_lines) {
   if (c.identical()) return {link_text::kVerifyMatches};
   std::vector<std::string> out{link_text::kVerifyDiffers};

@@ -29,6 +29,10 @@ struct RadioCheck {
 // with a read but are never written, so they are not compared.
 RadioCheck verify_read(const ReadBuffer& rb, const Blok& set, std::string_view decimal_sep);
 
+// The set the radio that gave `rb` holds, in the form of `set` for a comparison with it: what a
+// read does not bring is the set's, and the timer's "off" is written as the set writes it.
+Blok radio_set(const ReadBuffer& rb, const Blok& set);
+
 // The answer in words: the match sentence alone, or the heading and one line a difference. With
 // `max_lines` above 0 the list stops there and a last line says how many more differ.
 std::vector<std::string> verify_report(const RadioCheck& c, std::size_t max_lines = 0);

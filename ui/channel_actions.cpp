@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "ui/bulk_edits.h"
 #include "ui/channel_edit.h"
 #include "ui/channel_table.h"
 #include "ui/column_look.h"
@@ -32,6 +33,7 @@ void TForm1::connect_channel_actions() {
 }
 
 void TForm1::StringGrid101Click() {
+  if (bulk_ && bulk_->click(StringGrid101->currentColumn())) return;
   const tirel::ChannelTableActions actions{
       [this](int n, tirel::Dir d) { in_frq(n, static_cast<int>(d)); },
       [this](int n, tirel::Dir d) { in_tone(n, static_cast<int>(d)); },
@@ -50,6 +52,8 @@ void TForm1::CheckBoxClick(int number) {
   const bool off_box = number <= tirel::kChannelCount;
   const int n = off_box ? number : number - 20;
   const bool ticked = (off_box ? channel_off_box(n) : tx_inhibit_box(n))->isChecked();
+  if (bulk_ && bulk_->box_clicked(off_box ? tirel::ColumnId::channel_off : tirel::ColumnId::tx_inhibit, n, ticked))
+    return;
   const char* step = off_box ? (ticked ? tirel::text::kStepChannelOff : tirel::text::kStepChannelOn)
                              : (ticked ? tirel::text::kStepTxInhibit : tirel::text::kStepTxAllow);
   set_.edit(QString::fromUtf8(step).arg(n), [&](tirel::Blok& b) {

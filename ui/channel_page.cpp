@@ -15,6 +15,7 @@
 #include "blok/layout.h"
 #include "blok/channel_columns.h"
 #include "ui/column_look.h"
+#include "ui/compare_view.h"
 #include "ui/qs.h"
 #include "ui/texts.h"
 #include "ui/grid_font.h"
@@ -85,7 +86,8 @@ QWidget* TForm1::build_channel_page() {
   StringGrid101->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid101->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid101->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid101->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Shift and Ctrl with a click or the arrows, and Ctrl+A, choose several channels at once.
+  StringGrid101->setSelectionMode(QAbstractItemView::ExtendedSelection);
   StringGrid101->setSelectionBehavior(QAbstractItemView::SelectItems);
   StringGrid101->setAutoScroll(false);
   // Tab and Shift+Tab leave the table for the next control; the arrows move inside it.
@@ -185,4 +187,5 @@ void TForm1::print_wind_blok() {
   setWindowTitle(tirel::window_title(set_.name()));
   setWindowModified(set_.modified());
   refresh_edit_items();
+  if (compare_) compare_->follow_set();
 }

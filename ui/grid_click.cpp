@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <utility>
 
 namespace tirel {
 
@@ -20,7 +21,16 @@ bool GridClickFilter::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::MouseButtonPress: {
         const auto* m = static_cast<QMouseEvent*>(e);
         const QModelIndex at = table_->indexAt(m->position().toPoint());
-        pressed_on_cell_ = m->button() == Qt::LeftButton && at.isValid() && at.column() >= 1;
+        // Shift and Ctrl with a click only choose the cells a later click or Enter acts on.
+        const bool plain = (m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0;
+        pressed_on_cell_ = m->button() == Qt::LeftButton && plain && at.isValid() && at.column() >= 1;
+        // A click inside a selection of several channels acts on all of them: the selection stays.
+        if (pressed_on_cell_ && in_wide_selection(at)) {
+          table_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+          table_->setFocus(Qt::MouseFocusReason);
+          kept_selection_ = true;
+          return true;
+        }
         break;
       }
       case QEvent::MouseButtonDblClick:
@@ -31,6 +41,8 @@ bool GridClickFilter::eventFilter(QObject* watched, QEvent* e) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && pressed_on_cell_) {
           pressed_on_cell_ = false;
           fire_on_selected();
+          // The table never saw the press; its release must not select anything either.
+          if (std::exchange(kept_selection_, false)) return true;
         }
         break;
       default: break;
@@ -44,6 +56,14 @@ bool GridClickFilter::eventFilter(QObject* watched, QEvent* e) {
     }
   }
   return QObject::eventFilter(watched, e);
+}
+
+bool GridClickFilter::in_wide_selection(const QModelIndex& at) const {
+  const QItemSelectionModel* chosen = table_->selectionModel();
+  if (!chosen->isSelected(at)) return false;
+  for (const QModelIndex& i : chosen->selectedIndexes())
+    if (i.column() == at.column() && i.row() != at.row()) return true;
+  return false;
 }
 
 void GridClickFilter::fire_on_selected() {

@@ -92,6 +92,7 @@ void TForm1::create_dialogs() {
   Form10 = &radio_->progress();
   Form3 = new TForm3(this);
   Form4 = new TForm4(this);
+  build_selection_commands();
 }
 
 void TForm1::build_frame() {

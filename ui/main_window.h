@@ -42,6 +42,8 @@ class HelpWindow;
 class RecentFilesMenu;
 namespace tirel {
 class RadioLink;
+class BulkEdits;
+class CompareView;
 }
 
 class TForm1 : public QMainWindow {
@@ -148,6 +150,14 @@ class TForm1 : public QMainWindow {
   void RedoClick();
   void CopyChannelClick();
   void PasteChannelClick();
+  // The channels selected in the table at once, and the compare view.
+  void FillClick();
+  void TxFrqFollowsClick();
+  void TxToneFollowsClick();
+  void CompareFileClick();
+  void CompareRadioClick();
+  void TakeValueClick();
+  void ClearMarksClick();
 
   // The channel table: a click on a cell, and the channel-off (1..16) and transmit-inhibit
   // (21..36) boxes' change actions, CheckBox1Click .. CheckBox36Click by the box's number.
@@ -183,7 +193,9 @@ class TForm1 : public QMainWindow {
   // no dialog is open and no radio exchange runs.
   void open_from_outside(const QString& name);
   const tirel::EditHistory& history() const { return set_.history(); }
-  QAction* edit_action(const char* name) const;  // "Undo", "Redo", "CopyChannel", "PasteChannel"
+  QAction* edit_action(const char* name) const;  // "Undo", "Redo", "CopyChannel", "PasteChannel", "Fill", …
+  tirel::BulkEdits* bulk_edits() const { return bulk_; }
+  tirel::CompareView* compare_view() const { return compare_; }
   RecentFilesMenu* recent_files() const { return recent_; }
 
  protected:
@@ -212,6 +224,8 @@ class TForm1 : public QMainWindow {
   void check_radio(const QString& first_line);
   void refresh_edit_items();
   QMenu* build_edit_menu();
+  // The commands on several channels and the compare view, once the table and the dialogs exist.
+  void build_selection_commands();
   void open_pending();
   // The set under `name` was opened or saved: it goes to the top of the recent files.
   void remember_file(const QString& name);
@@ -248,4 +262,6 @@ class TForm1 : public QMainWindow {
     QString text;
   };
   std::optional<CopiedChannel> copied_;
+  tirel::BulkEdits* bulk_ = nullptr;
+  tirel::CompareView* compare_ = nullptr;
 };

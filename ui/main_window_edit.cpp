@@ -6,12 +6,20 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QTableWidget>
 
 #include "blok/layout.h"
 #include "files/channel_formats.h"
 #include "files/channel_paste.h"
 #include "files/csv.h"
+#include "files/param_file.h"
+#include "link/verify.h"
+#include "ui/bulk_edits.h"
+#include "ui/compare_view.h"
+#include "ui/file_path.h"
+#include "ui/radio_link.h"
 #include "prompt/prompter.h"
 #include "ui/main_window.h"
 #include "ui/listed_lines.h"
@@ -43,6 +51,20 @@ QMenu* TForm1::build_edit_menu() {
   QAction* paste = edit_menu_->addAction(tirel::marked(tirel::text::kPasteChannel, 0), this, &TForm1::PasteChannelClick);
   paste->setObjectName(QStringLiteral("PasteChannel"));
   paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  edit_menu_->addSeparator();
+  const auto item = [this](const char* text, int letter, const char* name, void (TForm1::*slot)()) {
+    QAction* a = edit_menu_->addAction(tirel::marked(text, letter), this, slot);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  item(tirel::text::kFillItem, 0, "Fill", &TForm1::FillClick);
+  item(tirel::text::kTxFrqFollowsItem, 0, "TxFrqFollows", &TForm1::TxFrqFollowsClick);
+  item(tirel::text::kTxToneFollowsItem, 0, "TxToneFollows", &TForm1::TxToneFollowsClick);
+  edit_menu_->addSeparator();
+  item(tirel::text::kCompareFileItem, 11, "CompareFile", &TForm1::CompareFileClick);
+  item(tirel::text::kCompareRadioItem, 13, "CompareRadio", &TForm1::CompareRadioClick);
+  item(tirel::text::kTakeValueItem, 2, "TakeValue", &TForm1::TakeValueClick)->setEnabled(false);
+  item(tirel::text::kClearMarksItem, 1, "ClearMarks", &TForm1::ClearMarksClick)->setEnabled(false);
   refresh_edit_items();
   return edit_menu_;
 }
@@ -113,4 +135,67 @@ void TForm1::PasteChannelClick() {
   const QString label = pasted.channels == 1 ? qs(tirel::text::kStepPaste).arg(n)
                                              : qs(tirel::text::kStepPasteMany).arg(n).arg(n + pasted.channels - 1);
   set_.edit(label, [&](tirel::Blok& b) { b = pasted.blok; });
+}
+
+void TForm1::build_selection_commands() {
+  const tirel::SetAccess set{
+      [this]() -> const tirel::Blok& { return set_.blok(); },
+      [this](const QString& label, const std::function<void(tirel::Blok&)>& change) { set_.edit(label, change); },
+      [this] { return set_.band_limits(); },
+  };
+  bulk_ = new tirel::BulkEdits(this, StringGrid101, set, *Form3, *Form4);
+  compare_ = new tirel::CompareView(this, StringGrid101, set, [this](const tirel::DiffPlace& p) -> QWidget* {
+    using Kind = tirel::DiffPlace::Kind;
+    if (p.kind == Kind::band) return ComboBox1;
+    if (p.kind == Kind::setting) return setting_list(p.combo);
+    if (p.column == tirel::ColumnId::channel_off) return channel_off_box(p.channel);
+    if (p.column == tirel::ColumnId::tx_inhibit) return tx_inhibit_box(p.channel);
+    return nullptr;
+  });
+  connect(compare_, &tirel::CompareView::active_changed, this, [this](bool on) {
+    edit_action("TakeValue")->setEnabled(on);
+    edit_action("ClearMarks")->setEnabled(on);
+  });
+}
+
+void TForm1::FillClick() {
+  if (isEnabled() && bulk_) bulk_->fill();
+}
+
+void TForm1::TxFrqFollowsClick() {
+  if (isEnabled() && bulk_) bulk_->tx_frequency_follows();
+}
+
+void TForm1::TxToneFollowsClick() {
+  if (isEnabled() && bulk_) bulk_->tx_tone_follows();
+}
+
+void TForm1::CompareFileClick() {
+  if (!isEnabled() || !compare_) return;
+  const QString name = tirel::prompter().open_file_name(this, save_folder(), qs(tirel::text::kFileFilter));
+  if (name.isEmpty()) return;
+  tirel::Blok other{};
+  const tirel::FileResult r = tirel::load_param_file(tirel::to_path(name), other);
+  if (!r.ok) {
+    tirel::prompter().message(this, QMessageBox::Warning, qs(tirel::text::kCompareCaption),
+                              qs(tirel::text::kCompareOpenFailed).arg(qs(r.error)), QMessageBox::Ok);
+    return;
+  }
+  compare_->compare_with(other, qs(tirel::text::kCompareWithFile).arg(QFileInfo(name).fileName()));
+}
+
+// A read into a scratch buffer, as the check makes it: the set on screen stays as it is.
+void TForm1::CompareRadioClick() {
+  if (!radio_ || !compare_) return;
+  std::optional<tirel::Blok> radio;
+  radio_->read_for_check([&](const tirel::ReadBuffer& rb) { radio = tirel::radio_set(rb, set_.blok()); });
+  if (radio) compare_->compare_with(*radio, qs(tirel::text::kCompareWithRadio));
+}
+
+void TForm1::TakeValueClick() {
+  if (isEnabled() && compare_) compare_->take_values();
+}
+
+void TForm1::ClearMarksClick() {
+  if (compare_) compare_->clear();
 }

@@ -218,4 +218,59 @@ inline constexpr const char* kChirpExportNotes =
     "Файл %1 записан, но эти значения в CHIRP не записать, их в файле нет:\r%2";
 inline constexpr const char* kChirpImportFailed = "Список CHIRP не импортирован, набор параметров не изменён.\r%1\r\r%2";
 
+// Several channels at once: the names of their undo steps ("ширина канала, каналы 1–16"; %1 is
+// the list of channels) and the fill dialog.
+inline constexpr const char* kStepManyRxFrq = "частота приема, каналы %1";
+inline constexpr const char* kStepManyRxTone = "субтон приема, каналы %1";
+inline constexpr const char* kStepManyTxFrq = "частота передачи, каналы %1";
+inline constexpr const char* kStepManyTxTone = "субтон передачи, каналы %1";
+inline constexpr const char* kStepManyShift = "сдвиг частоты, каналы %1";
+inline constexpr const char* kStepManyWidth = "ширина канала, каналы %1";
+inline constexpr const char* kStepManyScan = "сканирование, каналы %1";
+inline constexpr const char* kStepManyBusyLock = "запрет передачи на занятом канале, каналы %1";
+inline constexpr const char* kStepManyChannelOff = "выключение каналов %1";
+inline constexpr const char* kStepManyChannelOn = "включение каналов %1";
+inline constexpr const char* kStepManyTxInhibit = "запрет передачи, каналы %1";
+inline constexpr const char* kStepManyTxAllow = "разрешение передачи, каналы %1";
+inline constexpr const char* kStepFill = "заполнение частот, каналы %1";
+inline constexpr const char* kStepTxFrqFollows = "частота ПРД = частоте ПРМ, каналы %1";
+inline constexpr const char* kStepTxToneFollows = "субтон ПРД = субтону ПРМ, каналы %1";
+inline constexpr const char* kStepTakeValues = "значения из сравнения: %1";
+inline constexpr const char* kStepTakenChannels = "каналы %1";
+inline constexpr const char* kStepTakenSettings = "основные настройки";
+
+inline constexpr const char* kFillItem = "Заполнить частоты…";
+inline constexpr const char* kTxFrqFollowsItem = "Частота ПРД = частоте ПРМ";
+inline constexpr const char* kTxToneFollowsItem = "Субтон ПРД = субтону ПРМ";
+inline constexpr const char* kFillCaption = "Заполнение частот";
+inline constexpr const char* kFillChannels = "Каналы %1, по порядку";
+inline constexpr const char* kFillColumn = "Столбец:";
+inline constexpr const char* kFillRx = "ПРМ";
+inline constexpr const char* kFillTx = "ПРД";
+inline constexpr const char* kFillBoth = "ПРМ и ПРД";
+inline constexpr const char* kFillStart = "Начальная частота (МГц):";
+inline constexpr const char* kFillStep = "Шаг (кГц):";
+inline constexpr const char* kFillOffset = "Сдвиг ПРД от ПРМ (МГц):";
+inline constexpr const char* kFillBadStart = "Начальная частота — число мегагерц, например 446,00625.";
+inline constexpr const char* kFillBadStep = "Шаг — число килогерц, например 12,5 или -25.";
+inline constexpr const char* kFillBadOffset = "Сдвиг ПРД — число мегагерц, например -5 или 4,6.";
+inline constexpr const char* kFillRefused = "Частоты не заполнены, набор параметров не изменён.\r%1";
+inline constexpr const char* kToneRefused = "Субтон не изменён ни в одном канале.\r%1";
+inline constexpr const char* kTakeRefused = "Значения не взяты, набор параметров не изменён.\r%1";
+
+// Comparing the set on screen with a file or with a radio.
+inline constexpr const char* kCompareFileItem = "Сравнить с файлом…";
+inline constexpr const char* kCompareRadioItem = "Сравнить с радиостанцией";
+inline constexpr const char* kTakeValueItem = "Взять значение";
+inline constexpr const char* kClearMarksItem = "Снять отметки различий";
+inline constexpr const char* kComparePanel = "Различия";
+inline constexpr const char* kCompareWithFile = "Набор на экране → файл %1";
+inline constexpr const char* kCompareWithRadio = "Набор на экране → радиостанция";
+inline constexpr const char* kCompareSame = "Различий нет.";
+inline constexpr const char* kCompareLeft = "Отмечено различий: %1";
+inline constexpr const char* kCompareCaption = "Сравнение";
+inline constexpr const char* kCompareOpenFailed = "Файл для сравнения не открыт.\r%1";
+// The tip of a marked cell or setting: what the other set holds there.
+inline constexpr const char* kMarkedTip = "Отличается: %1";
+
 }  // namespace tirel::text

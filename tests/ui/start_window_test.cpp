@@ -168,7 +168,14 @@ TEST_F(FirstStart, MenuAndToolBarOfferEveryCommand) {
   EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_EQ(items_of(1), (QStringList{QString::fromUtf8("&Отменить\tCtrl+Z"), QString::fromUtf8("&Повторить\tCtrl+Y"), "-",
                                       QString::fromUtf8("&Копировать канал\tCtrl+C"),
-                                      QString::fromUtf8("&Вставить канал\tCtrl+V")}));
+                                      QString::fromUtf8("&Вставить канал\tCtrl+V"), "-",
+                                      QString::fromUtf8("&Заполнить частоты…\t"),
+                                      QString::fromUtf8("&Частота ПРД = частоте ПРМ\t"),
+                                      QString::fromUtf8("&Субтон ПРД = субтону ПРМ\t"), "-",
+                                      QString::fromUtf8("Сравнить с &файлом…\t"),
+                                      QString::fromUtf8("Сравнить с ра&диостанцией\t"),
+                                      QString::fromUtf8("Вз&ять значение\t"),
+                                      QString::fromUtf8("С&нять отметки различий\t")}));
   EXPECT_EQ(w.edit_action("Redo")->shortcuts().value(1), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
   QStringList hints;
