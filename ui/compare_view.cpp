@@ -63,6 +63,8 @@ CompareView::CompareView(QMainWindow* window, QAbstractItemView* table, SetAcces
       set_(std::move(set)),
       widget_of_(std::move(widget_of)),
       panel_(new ComparePanel(window)) {
+  // Draws as the table's own delegate does, with the frame and tick of a marked cell on top.
+  table_->setItemDelegate(new MarkedCellDelegate(table_));
   window_->addDockWidget(Qt::RightDockWidgetArea, panel_);
   panel_->hide();
   connect(panel_, &ComparePanel::line_chosen, this, &CompareView::choose_line);
