@@ -145,9 +145,19 @@ TEST(CompareRadio, EveryColumnBoxAndSettingThatTheRadioHoldsOtherwiseIsMarked) {
   EXPECT_EQ(w.blok(), mine);
   EXPECT_FALSE(w.modified());
 
-  // The setting's line brings its page to the front with the list in focus.
-  w.compare_view()->panel()->list->setCurrentRow(10);
+  // The setting's line brings its page to the front; chosen in the focused list, its value is taken.
+  QTest::qWait(50);  // the progress window of the read has gone
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QListWidget* list = w.compare_view()->panel()->list;
+  list->setCurrentRow(10);
   EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+  list->setFocus();
+  w.TakeValueClick();
+  const auto squelch = static_cast<std::size_t>(setting_by_combo(203)->offset);
+  EXPECT_EQ(w.blok()[squelch], radio[squelch]);
+  EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Mark_ComboBox203")), nullptr);
+  EXPECT_EQ(panel_lines(w).size(), 10);
 }
 
 }  // namespace
