@@ -16,6 +16,7 @@
 #include "blok/channel_columns.h"
 #include "ui/column_look.h"
 #include "ui/compare_view.h"
+#include "ui/diff_marks.h"
 #include "ui/qs.h"
 #include "ui/texts.h"
 #include "ui/grid_font.h"
@@ -157,11 +158,17 @@ void TForm1::refresh_channel_page() {
       const tirel::ChannelColumn& column = tirel::grid_column(c);
       QTableWidgetItem* item = StringGrid101->item(n - 1, c);
       item->setText(QString::fromStdString(row.cell(column)));
+      // A cell that differs from the compared set: the mark role, its ground and what the other set holds.
+      const QString mark_tip = compare_ ? compare_->cell_tip(n, column.id) : QString();
+      item->setData(tirel::kDiffersRole, !mark_tip.isEmpty());
+      item->setData(Qt::BackgroundRole, mark_tip.isEmpty() ? QVariant() : QVariant(tirel::kMarkedGround));
+      item->setToolTip(mark_tip);
       if (column.kind != tirel::ColumnKind::frequency) continue;
       // A frequency outside the set's band (a file from elsewhere) is shown in red with a tip.
       const bool outside = row.out_of_band[static_cast<std::size_t>(column.dir)];
       item->setData(Qt::ForegroundRole, outside ? QVariant(QColor(Qt::red)) : QVariant());
-      item->setToolTip(outside ? tirel::qs(tirel::text::kOutOfBandTip).arg(QString::fromStdString(tirel::band_name(tirel::band_code(set_.blok())))) : QString());
+      if (mark_tip.isEmpty())
+        item->setToolTip(outside ? tirel::qs(tirel::text::kOutOfBandTip).arg(QString::fromStdString(tirel::band_name(tirel::band_code(set_.blok())))) : QString());
     }
     QCheckBox* off = channel_off_box(n);
     QCheckBox* inhibit = tx_inhibit_box(n);
@@ -181,11 +188,12 @@ void TForm1::print_wind_blok() {
   const QString sep = QLocale().decimalPoint();
   tirel::refresh_view(view_, set_.blok(), sep.toStdString());
   view_.band_index = ComboBox1->currentIndex();
+  // The marks first: an edit that changed a marked value takes its mark away in this redraw.
+  if (compare_) compare_->follow_set();
   refresh_channel_page();
   refresh_settings_page();
   status_panel1_->setText(QDir::toNativeSeparators(set_.name().file));
   setWindowTitle(tirel::window_title(set_.name()));
   setWindowModified(set_.modified());
   refresh_edit_items();
-  if (compare_) compare_->follow_set();
 }

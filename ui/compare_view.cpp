@@ -89,29 +89,19 @@ void CompareView::clear() {
 
 void CompareView::follow_set() {
   if (!marks_.active()) return;
+  const std::size_t before = marks_.places().size();
   marks_.follow_edit(set_.blok());
-  show_marks();
+  // Called from the window's redraw, which draws the table's marks itself.
+  if (marks_.places().size() != before) show_marks(false);
 }
 
-void CompareView::show_marks() {
-  QAbstractItemModel* model = table_->model();
-  const Blok* other = marks_.other();
+QString CompareView::cell_tip(int n, ColumnId id) const {
+  if (!marks_.marked(cell_place(n, id))) return {};
   const std::string sep = QLocale().decimalPoint().toStdString();
-  for (int r = 0; r < model->rowCount(); ++r) {
-    for (int c = 1; c < model->columnCount() && c < kGridColumnCount; ++c) {
-      const QModelIndex at = model->index(r, c);
-      const ColumnId id = grid_column(c).id;
-      const bool marked = marks_.marked(cell_place(r + 1, id));
-      if (at.data(kDiffersRole).toBool() == marked) continue;
-      model->setData(at, marked, kDiffersRole);
-      model->setData(at, marked ? QVariant(kMarkedGround) : QVariant(), Qt::BackgroundRole);
-      if (marked)
-        model->setData(at, qs(text::kMarkedTip).arg(qs(diff_text(grid_column(c), read_channel(*other, r + 1), sep))),
-                       Qt::ToolTipRole);
-      else if (at.data(Qt::ToolTipRole).toString().startsWith(qs(text::kMarkedTip).section(QLatin1Char('%'), 0, 0)))
-        model->setData(at, QVariant(), Qt::ToolTipRole);
-    }
-  }
+  return qs(text::kMarkedTip).arg(qs(diff_text(channel_column(id), read_channel(*marks_.other(), n), sep)));
+}
+
+void CompareView::show_marks(bool redraw_table) {
   // Boxes, settings and the band list: a frame over each that differs.
   std::set<QWidget*> wanted;
   for (const DiffPlace& p : marks_.places())
@@ -131,6 +121,7 @@ void CompareView::show_marks() {
     overlays_[w] = overlay;
   }
   panel_->show_lines(heading_, marks_.lines(), marks_.hidden());
+  if (redraw_table) emit marks_changed();
 }
 
 void CompareView::choose_line(int i) {

@@ -39,15 +39,22 @@ class CompareView : public QObject {
   // in the panel while it has the focus.
   void take_values();
 
+  // The tip of channel n's cell in column `id` when it is marked: "Отличается: 151,000000";
+  // empty when it is not. The table's redraw gives marked cells the mark role, ground and tip.
+  QString cell_tip(int n, ColumnId id) const;
+
   bool active() const { return marks_.active(); }
   const CompareMarks& marks() const { return marks_; }
   ComparePanel* panel() const { return panel_; }
 
  signals:
   void active_changed(bool active);
+  // The marks changed other than by the set's redraw (a comparison, a clear): the table redraws.
+  void marks_changed();
 
  private:
-  void show_marks();
+  // The frames over boxes and lists, and the panel's lines; the table too when `redraw_table`.
+  void show_marks(bool redraw_table = true);
   void choose_line(int i);
   std::vector<DiffPlace> places_to_take() const;
 

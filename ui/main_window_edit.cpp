@@ -152,6 +152,7 @@ void TForm1::build_selection_commands() {
     if (p.column == tirel::ColumnId::tx_inhibit) return tx_inhibit_box(p.channel);
     return nullptr;
   });
+  connect(compare_, &tirel::CompareView::marks_changed, this, [this] { refresh_channel_page(); });
   connect(compare_, &tirel::CompareView::active_changed, this, [this](bool on) {
     edit_action("TakeValue")->setEnabled(on);
     edit_action("ClearMarks")->setEnabled(on);
