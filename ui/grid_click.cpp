@@ -24,6 +24,7 @@ bool GridClickFilter::eventFilter(QObject* watched, QEvent* e) {
         // Shift and Ctrl with a click only choose the cells a later click or Enter acts on.
         const bool plain = (m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0;
         pressed_on_cell_ = m->button() == Qt::LeftButton && plain && at.isValid() && at.column() >= 1;
+        pressed_at_ = at;
         // A click inside a selection of several channels acts on all of them: the selection stays.
         if (pressed_on_cell_ && in_wide_selection(at)) {
           table_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
@@ -40,7 +41,10 @@ bool GridClickFilter::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && pressed_on_cell_) {
           pressed_on_cell_ = false;
-          fire_on_selected();
+          // A drag over several channels chooses them; it changes nothing.
+          const QModelIndex now = table_->currentIndex();
+          const bool dragged = !kept_selection_ && now != pressed_at_ && in_wide_selection(now);
+          if (!dragged) fire_on_selected();
           // The table never saw the press; its release must not select anything either.
           if (std::exchange(kept_selection_, false)) return true;
         }

@@ -33,7 +33,8 @@ class GridClickFilter : public QObject {
   QObject* viewport_;
   std::function<void(int, int)> on_click_;
   bool pressed_on_cell_ = false;
-  bool kept_selection_ = false;  // the press went past the table to keep a wide selection
+  bool kept_selection_ = false;
+  QPersistentModelIndex pressed_at_;  // the press went past the table to keep a wide selection
 };
 
 }  // namespace tirel

@@ -10,6 +10,7 @@
 #include "blok/default_blok.h"
 #include "edit_fixture.h"
 #include "set_bytes.h"
+#include "ui/bulk_edits.h"
 #include "ui/fill_dialog.h"
 #include "ui/vvod.h"
 
@@ -59,6 +60,16 @@ TEST_F(BulkWindow, ShiftClickOnSixteenChannelsThenOneClickSetsEveryWidthAndOneUn
   click(9, 6);
   for (int n = 1; n <= kChannelCount; ++n) EXPECT_EQ(flags(n), n == 9 ? 0x01 : 0x00) << "channel " << n;
   EXPECT_EQ(item_text("Undo"), QStringLiteral("Отменить: ширина канала, канал 9"));
+
+  // A drag down the column chooses channels 1 to 4 and changes none of them.
+  const QByteArray dragged = blok_bytes(window->blok());
+  const auto centre = [this](int n) { return grid->visualItemRect(grid->item(n - 1, 6)).center(); };
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(1));
+  for (int n = 2; n <= 4; ++n) QTest::mouseMove(grid->viewport(), centre(n));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(4));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(blok_bytes(window->blok()), dragged);
+  EXPECT_EQ(window->bulk_edits()->channels_in_column(6), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(BulkWindow, ShiftArrowsAndCtrlAChooseTheChannelsAndSpaceOrAClickChangesThem) {
