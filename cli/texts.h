@@ -102,7 +102,7 @@ inline constexpr const char* kOutputIsInput =
 inline constexpr const char* kStdoutFailed = "Не удаётся записать стандартный вывод: %1";
 inline constexpr const char* kNotWritten = "%1; файл «%2» не записан";
 inline constexpr const char* kCsvErrors = "Ошибок в файле CSV: %1; файл «%2» не записан";
-inline constexpr const char* kFilled = "Заполнены каналы %1; записан «%2»";
+inline constexpr const char* kFilled = "Частоты заполнены, каналы %1; записан «%2»";
 inline constexpr const char* kCsvImported = "Каналов в таблице: %1 из 16; записан «%2»";
 
 // The radio: which port a failed exchange tried, and the bands of a refused write.

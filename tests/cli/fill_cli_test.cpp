@@ -28,7 +28,7 @@ TEST(CliFill, ChannelsOneToEightBecomeThePmr446ChannelsAndNothingElseChanges) {
   const std::string out = (dir / "pmr.t12").string();
   const CliRun r = run_cli(dir, {"fill", set, "--channels", "1-8", "--rx", "446.00625", "--step", "12.5", "-o", out});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out, "Заполнены каналы 1–8; записан «" + out + "»\n");
+  EXPECT_EQ(r.out, "Частоты заполнены, каналы 1–8; записан «" + out + "»\n");
   std::string want = as_bytes(new_blok(3));
   for (int n = 1; n <= 8; ++n) {
     const std::size_t at = 24 * static_cast<std::size_t>(n - 1) + 4;
