@@ -20,6 +20,15 @@ class DialogPrompter final : public Prompter {
     return static_cast<QMessageBox::StandardButton>(box.exec());
   }
 
+  QMessageBox::StandardButton question_default_no(QWidget* parent, const QString& caption,
+                                                  const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, caption, bounded_text(text), QMessageBox::Yes | QMessageBox::No,
+                    owner_or(parent));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+  }
+
   QString open_file_name(QWidget* parent, const QString& dir, const QString& filter) override {
     QFileDialog dialog(owner_or(parent), QString(), dir, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -73,6 +82,11 @@ QString bounded_text(const QString& text) {
     line = elided(words.join(QLatin1Char(' ')), kMaxLine);
   }
   return lines.join(QLatin1Char('\n'));
+}
+
+QMessageBox::StandardButton Prompter::question_default_no(QWidget* parent, const QString& caption,
+                                                         const QString& text) {
+  return message(parent, QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No);
 }
 
 QString Prompter::save_file_name_of_kind(QWidget* parent, const QString& dir, const QString& filters,

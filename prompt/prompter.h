@@ -15,6 +15,10 @@ class Prompter {
   // A modal message box. In texts, "\r" is a line break. Returns the button pressed.
   virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                               const QString& text, QMessageBox::StandardButtons buttons) = 0;
+  // A Yes/No question before a step the user may regret: No is the default button and Escape's.
+  // Without an override it is a message with Yes and No.
+  virtual QMessageBox::StandardButton question_default_no(QWidget* parent, const QString& caption,
+                                                          const QString& text);
   // The open dialog; empty when cancelled.
   virtual QString open_file_name(QWidget* parent, const QString& dir, const QString& filter) = 0;
   // The save dialog: appends `default_suffix` to a name without one and asks before overwriting.

@@ -13,13 +13,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "blok/default_blok.h"
 #include "files/config_ini.h"
+#include "files/journal.h"
 #include "link/port_names.h"
 #include "link/texts.h"
 #include "prompt/prompter.h"
 #include "ui/dialog_place.h"
+#include "ui/file_path.h"
 #include "ui/help_window.h"
 #include "ui/o_progr.h"
 #include "ui/qs.h"
@@ -90,6 +93,12 @@ void TForm1::create_dialogs() {
   radio_->resolve_port = [folder = working_folder_](int n) { return tirel::port_device_from_config(n, folder); };
   Form2 = &radio_->dialog();
   Form10 = &radio_->progress();
+  radio_->keep_journal(tirel::to_path(save_folder()) / tirel::kJournalName);
+  radio_->journal_names = [this] {
+    // A line names the backup made for its exchange, and only that line.
+    return tirel::RadioLink::JournalNames{set_.name().file.toStdString(), tirel::set_hash(set_.blok()), {},
+                                          std::exchange(last_backup_, {})};
+  };
   Form3 = new TForm3(this);
   Form4 = new TForm4(this);
   build_selection_commands();

@@ -140,6 +140,9 @@ class TForm1 : public QMainWindow {
   void N21Click();        // О программе
   void VerifyClick();     // Сверка с радиостанцией
   void WriteVerifyClick();  // Запись со сверкой: the write, then the check of what the radio took
+  void SeriesClick();       // Серийная запись: the set into one radio after another, each checked
+  void JournalClick();      // Журнал: the exchange journal as a table
+  void LintClick();         // Проверить набор
   void CsvExportClick();  // Экспорт в CSV…
   void CsvImportClick();  // Импорт из CSV…
   void Timer1Timer();
@@ -220,6 +223,8 @@ class TForm1 : public QMainWindow {
   void warn_config(const char* text, const QString& error);  // once per run, whatever the text
   // Saves the blok as a backup of a read or a write; a failure is told once a run and stops nothing.
   void back_up(bool after_read);
+  // The set's findings, if any, and the question whether to write all the same (No by default).
+  bool set_may_go_out();
   // Reads the radio and tells whether it holds the window's set, after `first_line` when given.
   void check_radio(const QString& first_line);
   void refresh_edit_items();
@@ -239,6 +244,7 @@ class TForm1 : public QMainWindow {
   tirel::WindowView view_;
   bool config_warned_ = false;
   bool backup_warned_ = false;
+  std::string last_backup_;  // the backup the next journal line names; taken by that line
   bool closed_ = false;
   QPoint start_position_{10, 10};  // the frame's top-left from config.ini
 

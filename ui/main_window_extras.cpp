@@ -8,6 +8,7 @@
 #include "files/backup.h"
 #include "files/channel_formats.h"
 #include "files/csv.h"
+#include "files/path_text.h"
 #include "link/texts.h"
 #include "link/verify.h"
 #include "prompt/prompter.h"
@@ -31,6 +32,7 @@ void warn(QWidget* parent, const char* caption, const QString& text) {
 void TForm1::back_up(bool after_read) {
   const tirel::BackupResult r = tirel::save_backup(tirel::to_path(backup_folder()), set_.blok(),
                                                    after_read ? tirel::BackupKind::read : tirel::BackupKind::write);
+  if (r.ok) last_backup_ = tirel::path_text(r.path);
   if (r.ok || backup_warned_) return;
   backup_warned_ = true;
   warn(this, tirel::text::kBackupCaption,
@@ -42,7 +44,7 @@ void TForm1::VerifyClick() {
 }
 
 void TForm1::WriteVerifyClick() {
-  if (!radio_) return;
+  if (!radio_ || !set_may_go_out()) return;
   back_up(false);
   // The write's failures are told by the write; its success is the first line of the verdict.
   if (radio_->write(set_.blok(), false)) check_radio(tirel::link_text::kWriteDone.body_text());
@@ -56,6 +58,7 @@ void TForm1::check_radio(const QString& first_line) {
     const tirel::RadioCheck c = tirel::verify_read(rb, set_.blok(), sep);
     matches = c.identical();
     report = tirel::verify_report(c, tirel::kMaxListedLines);
+    return matches;
   });
   if (!read) return;
   QStringList lines;

@@ -50,6 +50,16 @@ void TForm1::build_menu_and_tools() {
   ops->addSeparator();
   QAction* verify = ops->addAction(marked(text::kMenuVerify, 0), this, &TForm1::VerifyClick);
   QAction* write_verify = ops->addAction(marked(text::kMenuWriteVerify, 8), this, &TForm1::WriteVerifyClick);
+  ops->addSeparator();
+  QAction* series = ops->addAction(marked(text::kMenuSeries, 1), this, &TForm1::SeriesClick);
+  QAction* lint = ops->addAction(marked(text::kMenuLintSet, 0), this, &TForm1::LintClick);
+  QAction* journal = ops->addAction(marked(text::kMenuJournal, 0), this, &TForm1::JournalClick);
+  series->setShortcut(Qt::Key_F9);
+  lint->setShortcut(Qt::CTRL | Qt::Key_L);
+  journal->setShortcut(Qt::CTRL | Qt::Key_J);
+  series->setObjectName(QStringLiteral("NSeries"));
+  lint->setObjectName(QStringLiteral("NLintSet"));
+  journal->setObjectName(QStringLiteral("NJournal"));
 
   QMenu* options = bar->addMenu(marked(text::kMenuOptions, 2));
   options->addAction(marked(text::kMenuChannels, 0), this, &TForm1::N15Click);

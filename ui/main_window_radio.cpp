@@ -21,7 +21,7 @@ void TForm1::N12Click() {
 }
 
 void TForm1::N13Click() {
-  if (!radio_) return;
+  if (!radio_ || !set_may_go_out()) return;
   back_up(false);
   radio_->write(set_.blok());
 }

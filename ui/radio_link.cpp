@@ -8,6 +8,8 @@
 #include "link/usb_devices.h"
 #include "link/texts.h"
 #include "prompt/prompter.h"
+#include "ui/qs.h"
+#include "ui/texts.h"
 
 namespace tirel {
 namespace {
@@ -52,8 +54,9 @@ bool RadioLink::open_port() {
   return true;
 }
 
-bool RadioLink::framed(Operation op, bool tell_success, const std::function<ExchangeResult()>& exchange,
-                       const std::function<void()>& apply) {
+std::optional<ExchangeResult> RadioLink::framed(Operation op, bool tell_success,
+                                                const std::function<ExchangeResult()>& exchange,
+                                                const std::function<void()>& apply) {
   lock_.blok_btn(window_);
   const std::uint8_t polling = stop_usb_polling_;
   if (programmer_mode_ == 0) stop_usb_polling_ = 1;  // no look at the USB bus while the cable works
@@ -61,8 +64,9 @@ bool RadioLink::framed(Operation op, bool tell_success, const std::function<Exch
   write_report_ = {};
   if (open_port()) r = exchange();
   const bool ok = r == ExchangeResult::ok;
-  const LinkMessage* told =
-      r && (!ok || tell_success) ? &link_text::end_message(op, *r, write_report_.records_sent) : nullptr;
+  const LinkMessage* told = r && !quiet_ && (!ok || tell_success)
+                               ? &link_text::end_message(op, *r, write_report_.records_sent)
+                               : nullptr;
   const QString body = told ? told_text(op, *r) : QString();
   // A read tells its success as its last step before the window is free again; a write after.
   const bool told_when_free = ok && op == Operation::write;
@@ -77,7 +81,34 @@ bool RadioLink::framed(Operation op, bool tell_success, const std::function<Exch
   stop_usb_polling_ = polling;
   lock_.razblok_btn();
   if (told && told_when_free) show_message(*told, body);
-  return ok;
+  return r;
+}
+
+void RadioLink::note(const char* command, const std::string& result, const QByteArray& answer, bool with_hash,
+                     const JournalNames* given) {
+  const char* word = journal_command_ ? journal_command_ : command;
+  journal_command_ = nullptr;
+  if (!journal_) return;
+  JournalNames names = journal_names ? journal_names() : JournalNames{};
+  if (given) {
+    names.label = given->label;
+    names.backup = given->backup;
+  }
+  JournalEntry e;
+  e.time = journal_time();
+  e.command = word;
+  e.result = result;
+  if (answer.size() >= 2) {
+    e.band = std::to_string(static_cast<std::uint8_t>(answer.at(0)));
+    e.model = std::to_string(static_cast<std::uint8_t>(answer.at(1)));
+  }
+  e.file = names.file.empty() ? kUnsavedSet : names.file;
+  if (with_hash) e.hash = names.hash;
+  e.label = names.label;
+  e.backup = names.backup;
+  if (const FileResult r = journal_->append(e); !r.ok && journal_->failure_to_tell())
+    prompter().message(nullptr, QMessageBox::Warning, qs(text::kJournalCaption),
+                       qs(text::kJournalNotWritten).arg(QString::fromStdString(r.error)), QMessageBox::Ok);
 }
 
 QString RadioLink::told_text(Operation op, ExchangeResult r) const {
@@ -87,20 +118,30 @@ QString RadioLink::told_text(Operation op, ExchangeResult r) const {
 }
 
 bool RadioLink::read(const std::function<void(const ReadBuffer&)>& apply) {
-  return framed(
+  read_buffer_.answer.clear();
+  const auto r = framed(
       Operation::read, true, [this] { return read_radio(port_, waits_, *progress_, read_buffer_); },
       [&] {
         if (apply) apply(read_buffer_);
       });
+  note(link_text::kJournalRead, r ? link_text::journal_result(*r) : link_text::kJournalNoPort, read_buffer_.answer,
+       r == ExchangeResult::ok);
+  return r == ExchangeResult::ok;
 }
 
-bool RadioLink::read_for_check(const std::function<void(const ReadBuffer&)>& check) {
+bool RadioLink::read_for_check(const std::function<bool(const ReadBuffer&)>& check) {
   ReadBuffer scratch;
-  return framed(
+  bool holds = false;
+  const auto r = framed(
       Operation::read, false, [&] { return read_radio(port_, waits_, *progress_, scratch); },
-      [&] {
-        if (check) check(scratch);
-      });
+      [&] { holds = check && check(scratch); });
+  const std::string result = !r                       ? link_text::kJournalNoPort
+                             : r != ExchangeResult::ok ? link_text::journal_result(*r)
+                             : holds                   ? link_text::kJournalDone
+                                                       : link_text::kJournalDiffers;
+  // The line names the set the radio was checked against.
+  note(link_text::kJournalVerify, result, scratch.answer, true);
+  return r == ExchangeResult::ok;
 }
 
 bool RadioLink::write(const Blok& b, bool tell_success) {
@@ -111,10 +152,53 @@ bool RadioLink::write(const Blok& b, bool tell_success) {
     return false;
   }
   written_ = &b;
-  const bool ok = framed(
+  const auto r = framed(
       Operation::write, tell_success, [&] { return write_radio(port_, waits_, *progress_, b, &write_report_); }, {});
   written_ = nullptr;
-  return ok;
+  note(link_text::kJournalWrite, r ? link_text::journal_result(*r) : link_text::kJournalNoPort, write_report_.answer,
+       true);
+  return r == ExchangeResult::ok;
+}
+
+RadioLink::SeriesStep RadioLink::series_step(const Blok& b, const std::string& label, const std::string& backup,
+                                             const std::function<bool(const ReadBuffer&)>& check) {
+  SeriesStep step;
+  const JournalNames given{{}, {}, label, backup};
+  if (const Result whole = check_set_for_radio(b); !whole.ok) {
+    step.failure = QString::fromStdString(whole.error);
+    return step;
+  }
+  quiet_ = true;
+  written_ = &b;
+  step.write = framed(
+      Operation::write, false, [&] { return write_radio(port_, waits_, *progress_, b, &write_report_); }, {});
+  const QByteArray answer = write_report_.answer;
+  bool holds = false;
+  ReadBuffer scratch;
+  if (step.write == ExchangeResult::ok)
+    step.read = framed(
+        Operation::read, false, [&] { return read_radio(port_, waits_, *progress_, scratch); },
+        [&] { holds = check && check(scratch); });
+  quiet_ = false;
+
+  std::string result;
+  if (!step.write) {
+    result = link_text::kJournalNoPort;
+  } else if (*step.write != ExchangeResult::ok) {
+    result = link_text::journal_result(*step.write);
+    step.failure = told_text(Operation::write, *step.write);  // names both bands when they differ
+  } else if (!step.read) {
+    result = link_text::kJournalNoPort;
+  } else if (*step.read != ExchangeResult::ok) {
+    result = link_text::journal_result(*step.read);
+    step.failure = link_text::end_text(Operation::read, *step.read);
+  } else {
+    result = holds ? link_text::kJournalDone : link_text::kJournalDiffers;
+    step.took = holds;
+  }
+  written_ = nullptr;
+  note(link_text::kJournalSeries, result, answer, true, &given);
+  return step;
 }
 
 void RadioLink::choose_programmer() { dialog_.exec(); }

@@ -273,4 +273,38 @@ inline constexpr const char* kCompareOpenFailed = "Файл для сравне�
 // The tip of a marked cell or setting: what the other set holds there.
 inline constexpr const char* kMarkedTip = "Отличается: %1";
 
+// The series, the exchange journal and the checks of a set before it goes out.
+inline constexpr const char* kMenuSeries = "Серийная запись";
+inline constexpr const char* kMenuJournal = "Журнал";
+inline constexpr const char* kMenuLintSet = "Проверить набор";
+inline constexpr const char* kLintCaption = "Проверка набора";
+inline constexpr const char* kLintClean = "Замечаний к набору нет.";
+inline constexpr const char* kLintFound = "Замечания к набору:\r%1";
+inline constexpr const char* kLintAsk = "Замечания к набору:\r%1\r\rЗаписать всё равно?";
+inline constexpr const char* kSeriesCaption = "Серийная запись";
+inline constexpr const char* kSeriesNext = "Подключите следующую радиостанцию и нажмите Enter";
+inline constexpr const char* kSeriesRetry =
+    "Чтобы повторить, подключите эту радиостанцию снова, или подключите следующую, и нажмите Enter";
+inline constexpr const char* kSeriesBusy = "Запись и сверка радиостанции…";
+inline constexpr const char* kSeriesLabel = "&Метка (серийный номер):";
+inline constexpr const char* kSeriesWriteButton = "Записать";
+inline constexpr const char* kSeriesEndButton = "Закончить";
+inline constexpr const char* kSeriesCount = "Набор принят радиостанций: %1 из %2";
+inline constexpr const char* kSeriesNoneYet = "Радиостанции ещё не записывались.";
+inline constexpr const char* kSeriesRadio = "Радиостанция %1";
+inline constexpr const char* kSeriesLabelledRadio = "Радиостанция %1 (метка «%2»)";
+inline constexpr const char* kSeriesTook = "записана и сверена.";
+inline constexpr const char* kSeriesFailed = "ОШИБКА — %1";
+inline constexpr const char* kSeriesNoPort = "порт не открылся.";
+inline constexpr const char* kJournalCaption = "Журнал обменов";
+inline constexpr const char* kJournalNotWritten = "Журнал обменов не записан: %1\rОбмен с радиостанцией продолжается.";
+inline constexpr const char* kJournalFilterLabel = "&Метка:";
+inline constexpr const char* kJournalFilterResult = "&Результат:";
+inline constexpr const char* kJournalFilterSince = "&С даты:";
+inline constexpr const char* kJournalDatePattern = "ГГГГ-ММ-ДД";
+inline constexpr const char* kJournalAllResults = "все";
+inline constexpr const char* kJournalEmpty = "В журнале пока нет ни одного обмена.";
+inline constexpr const char* kJournalReadFailed = "Журнал не прочитан: %1";
+inline constexpr const char* kJournalClose = "Закрыть";
+
 }  // namespace tirel::text

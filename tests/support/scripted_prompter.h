@@ -44,6 +44,19 @@ class ScriptedPrompter final : public Prompter {
     return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
   }
 
+  // The question before a set with findings goes into radios, kept apart from the other messages:
+  // answered from `set_check_answers`, else Yes, since the tests of exchanges write sets the checks
+  // find fault with (the default set repeats one channel sixteen times).
+  std::vector<AskedMessage> set_checks;
+  std::deque<QMessageBox::StandardButton> set_check_answers;
+  QMessageBox::StandardButton question_default_no(QWidget*, const QString& caption, const QString& text) override {
+    set_checks.push_back({QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No});
+    if (set_check_answers.empty()) return QMessageBox::Yes;
+    const auto a = set_check_answers.front();
+    set_check_answers.pop_front();
+    return a;
+  }
+
   QString open_file_name(QWidget*, const QString& dir, const QString& filter) override {
     ++open_dialogs;
     last_dir = dir;
