@@ -189,7 +189,10 @@ void TForm1::CompareFileClick() {
 void TForm1::CompareRadioClick() {
   if (!radio_ || !compare_) return;
   std::optional<tirel::Blok> radio;
-  radio_->read_for_check([&](const tirel::ReadBuffer& rb) { radio = tirel::radio_set(rb, set_.blok()); });
+  radio_->read_for_check([&](const tirel::ReadBuffer& rb) {
+    radio = tirel::radio_set(rb, set_.blok());
+    return tirel::verify_read(rb, set_.blok(), ".").identical();  // the journal's done or differs
+  });
   if (radio) compare_->compare_with(*radio, qs(tirel::text::kCompareWithRadio));
 }
 

@@ -47,8 +47,8 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "FAIL: open
 
 app_pid=
 main_window=
-start_program() { # folder
-  (cd "$1" && exec "$program") &
+start_program() { # folder [file]
+  (cd "$1" && exec "$program" "${@:2}") &
   app_pid=$!
   main_window=
   for _ in $(seq 200); do
@@ -185,7 +185,10 @@ mkdir "$radio"
 pids+=($!)
 for _ in $(seq 100); do [ -e "$radio/com1" ] && break; sleep 0.05; done
 printf '[Ports]\r\nCOM1=%s\r\n' "$radio/com1" >"$radio/config.ini"
-start_program "$radio"
+# A set the checks before a write have nothing against: sixteen different channels.
+"$cli" new -o "$radio/set.t12" >/dev/null
+"$cli" fill "$radio/set.t12" --channels 1-16 --rx 150.025 --step 25 -o "$radio/set.t12" >/dev/null
+start_program "$radio" "$radio/set.t12"
 # "Запись параметров" on the tool bar, the last of its buttons.
 xdotool mousemove --window "$main_window" 170 33 click 1
 # A window of the program titled "Запись" other than `except`, waited for up to `tries` x 50 ms.
@@ -222,7 +225,7 @@ wait "$app_pid" 2>/dev/null
 
 # --- Write and check from the keyboard alone: Ctrl+W, Enter on the message, Ctrl+K. The keys
 # reach the main window again after the progress window and the message have gone.
-start_program "$radio"
+start_program "$radio" "$radio/set.t12"
 xdotool key ctrl+w
 progress=$(window_titled_write 100 none)
 done_box=$(window_titled_write 300 "${progress:-none}")

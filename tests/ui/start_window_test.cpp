@@ -158,7 +158,10 @@ TEST_F(FirstStart, MenuAndToolBarOfferEveryCommand) {
                                       QString::fromUtf8("&Печать\tCtrl+P"), "-", QString::fromUtf8("&Выход\tCtrl+Q")}));
   EXPECT_EQ(items_of(2), (QStringList{QString::fromUtf8("&Чтение\tCtrl+R"), QString::fromUtf8("&Запись\tCtrl+W"), "-",
                                       QString::fromUtf8("&Сверка с радиостанцией\tCtrl+K"),
-                                      QString::fromUtf8("Запись с&о сверкой\tCtrl+Shift+W")}));
+                                      QString::fromUtf8("Запись с&о сверкой\tCtrl+Shift+W"), "-",
+                                      QString::fromUtf8("С&ерийная запись\tF9"),
+                                      QString::fromUtf8("&Проверить набор\tCtrl+L"),
+                                      QString::fromUtf8("&Журнал\tCtrl+J")}));
   EXPECT_EQ(items_of(3), (QStringList{QString::fromUtf8("&Параметры каналов\t"), QString::fromUtf8("&Основные настройки\t"),
                                       "-", QString::fromUtf8("Про&грамматор\tCtrl+M")}));
   EXPECT_EQ(items_of(5), (QStringList{QString::fromUtf8("&Справка\tF1"), QString::fromUtf8("&О программе\t")}));
