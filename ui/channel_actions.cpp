@@ -1,7 +1,7 @@
 // The channel table's edits: table clicks and the two columns of check boxes.
 #include <QCheckBox>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "ui/bulk_edits.h"
 #include "ui/channel_edit.h"
@@ -33,14 +33,15 @@ void TForm1::connect_channel_actions() {
 }
 
 void TForm1::StringGrid101Click() {
-  if (bulk_ && bulk_->click(StringGrid101->currentColumn())) return;
+  if (bulk_ && bulk_->click(StringGrid101->currentIndex().column())) return;
   const tirel::ChannelTableActions actions{
       [this](int n, tirel::Dir d) { in_frq(n, static_cast<int>(d)); },
       [this](int n, tirel::Dir d) { in_tone(n, static_cast<int>(d)); },
       [] {},  // the set announces the step when it ends, and the window is redrawn then
   };
-  const int row = StringGrid101->currentRow();
-  const int col = StringGrid101->currentColumn();
+  const QModelIndex current = StringGrid101->currentIndex();
+  const int row = current.row();  // -1 for none
+  const int col = current.column();
   // The undo step is named after the column clicked, as the table's headings name it.
   const char* step = col >= 0 && col < tirel::kGridColumnCount ? tirel::column_look(tirel::grid_column(col).id).step
                                                                 : nullptr;

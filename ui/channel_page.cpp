@@ -9,14 +9,14 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "blok/bands.h"
 #include "blok/layout.h"
 #include "blok/channel_columns.h"
+#include "ui/channel_table_model.h"
 #include "ui/column_look.h"
 #include "ui/compare_view.h"
-#include "ui/diff_marks.h"
 #include "ui/qs.h"
 #include "ui/texts.h"
 #include "ui/grid_font.h"
@@ -75,7 +75,9 @@ QWidget* TForm1::build_channel_page() {
     stroke(panel, h.v_left, h.v_top, 1, h.v_len);
   }
 
-  StringGrid101 = new QTableWidget(tirel::kChannelCount, tirel::kGridColumnCount, panel);
+  channels_ = new tirel::ChannelTableModel(set_, palette().color(QPalette::Button), this);
+  StringGrid101 = new QTableView(panel);
+  StringGrid101->setModel(channels_);
   StringGrid101->setObjectName(QStringLiteral("StringGrid101"));
   StringGrid101->setGeometry(54, 78, 571, 292);
   StringGrid101->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -106,24 +108,8 @@ QWidget* TForm1::build_channel_page() {
     room[static_cast<std::size_t>(c)] = width - text_margin;
   }
   StringGrid101->setFont(tirel::grid_font(font(), room));
-  const QColor fixed_colour = palette().color(QPalette::Button);
-  for (int r = 0; r < tirel::kChannelCount; ++r) {
-    StringGrid101->setRowHeight(r, kRowPitch);
-    for (int c = 0; c < tirel::kGridColumnCount; ++c) {
-      auto* item = new QTableWidgetItem;
-      item->setForeground(Qt::black);
-      if (tirel::grid_column(c).kind == tirel::ColumnKind::number) {
-        item->setText(QString::fromStdString(tirel::channel_number_text(r + 1)));
-        // The fixed column: grey, never selected, and passed over by the arrow keys.
-        item->setFlags(Qt::NoItemFlags);
-        item->setBackground(fixed_colour);
-      } else {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      }
-      StringGrid101->setItem(r, c, item);
-    }
-  }
-  StringGrid101->setCurrentCell(0, 1);
+  for (int r = 0; r < tirel::kChannelCount; ++r) StringGrid101->setRowHeight(r, kRowPitch);
+  StringGrid101->setCurrentIndex(channels_->index(0, 1));
 
   for (int n = 1; n <= tirel::kChannelCount; ++n) {
     const int top = kBoxTop + kRowPitch * (n - 1);
@@ -150,26 +136,11 @@ QWidget* TForm1::build_channel_page() {
   return page;
 }
 
+// The table follows the set through its model; the boxes beside it are drawn here from the
+// model's view, which has already taken the change.
 void TForm1::refresh_channel_page() {
-  const QSignalBlocker quiet_grid(StringGrid101);
   for (int n = 1; n <= tirel::kChannelCount; ++n) {
-    const tirel::ChannelRow& row = view_.rows[static_cast<std::size_t>(n - 1)];
-    for (int c = 1; c < tirel::kGridColumnCount; ++c) {
-      const tirel::ChannelColumn& column = tirel::grid_column(c);
-      QTableWidgetItem* item = StringGrid101->item(n - 1, c);
-      item->setText(QString::fromStdString(row.cell(column)));
-      // A cell that differs from the compared set: the mark role, its ground and what the other set holds.
-      const QString mark_tip = compare_ ? compare_->cell_tip(n, column.id) : QString();
-      item->setData(tirel::kDiffersRole, !mark_tip.isEmpty());
-      item->setData(Qt::BackgroundRole, mark_tip.isEmpty() ? QVariant() : QVariant(tirel::kMarkedGround));
-      item->setToolTip(mark_tip);
-      if (column.kind != tirel::ColumnKind::frequency) continue;
-      // A frequency outside the set's band (a file from elsewhere) is shown in red with a tip.
-      const bool outside = row.out_of_band[static_cast<std::size_t>(column.dir)];
-      item->setData(Qt::ForegroundRole, outside ? QVariant(QColor(Qt::red)) : QVariant());
-      if (mark_tip.isEmpty())
-        item->setToolTip(outside ? tirel::qs(tirel::text::kOutOfBandTip).arg(QString::fromStdString(tirel::band_name(tirel::band_code(set_.blok())))) : QString());
-    }
+    const tirel::ChannelRow& row = view().rows[static_cast<std::size_t>(n - 1)];
     QCheckBox* off = channel_off_box(n);
     QCheckBox* inhibit = tx_inhibit_box(n);
     const QSignalBlocker quiet_off(off);
@@ -185,9 +156,6 @@ void TForm1::print_wind_blok() {
     const QSignalBlocker quiet(ComboBox1);
     ComboBox1->setCurrentIndex(set_.remembered_band());
   }
-  const QString sep = QLocale().decimalPoint();
-  tirel::refresh_view(view_, set_.blok(), sep.toStdString());
-  view_.band_index = ComboBox1->currentIndex();
   // The marks first: an edit that changed a marked value takes its mark away in this redraw.
   if (compare_) compare_->follow_set();
   refresh_channel_page();

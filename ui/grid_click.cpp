@@ -2,12 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <utility>
 
 namespace tirel {
 
-GridClickFilter::GridClickFilter(QTableWidget* table, std::function<void(int, int)> on_click)
+GridClickFilter::GridClickFilter(QTableView* table, std::function<void(int, int)> on_click)
     : QObject(table), table_(table), viewport_(table->viewport()), on_click_(std::move(on_click)) {
   viewport_->installEventFilter(this);
   table_->installEventFilter(this);
@@ -71,8 +71,9 @@ bool GridClickFilter::in_wide_selection(const QModelIndex& at) const {
 }
 
 void GridClickFilter::fire_on_selected() {
-  const int row = table_->currentRow();
-  const int col = table_->currentColumn();
+  const QModelIndex current = table_->currentIndex();
+  const int row = current.row();  // -1 for none
+  const int col = current.column();
   if (row < 0 || col < 1) return;
   QMetaObject::invokeMethod(this, [this, row, col] { on_click_(row, col); }, Qt::QueuedConnection);
 }

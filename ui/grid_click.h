@@ -8,7 +8,7 @@
 #include <QModelIndex>
 #include <functional>
 
-class QTableWidget;
+class QTableView;
 
 namespace tirel {
 
@@ -17,7 +17,7 @@ class GridClickFilter : public QObject {
 
  public:
   // Installs itself on the table and its viewport; `on_click` gets the selected row and column.
-  GridClickFilter(QTableWidget* table, std::function<void(int row, int col)> on_click);
+  GridClickFilter(QTableView* table, std::function<void(int row, int col)> on_click);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -29,7 +29,7 @@ class GridClickFilter : public QObject {
   // The cell is selected together with other channels' cells of its column.
   bool in_wide_selection(const QModelIndex& at) const;
 
-  QTableWidget* table_;
+  QTableView* table_;
   QObject* viewport_;
   std::function<void(int, int)> on_click_;
   bool pressed_on_cell_ = false;

@@ -15,6 +15,7 @@
 #include "blok/blok.h"
 #include "blok/window_view.h"
 #include "print/report_project.h"
+#include "ui/channel_table_model.h"
 #include "ui/edit_history.h"
 #include "ui/param_set.h"
 #include "ui/programmer_status.h"
@@ -27,7 +28,7 @@ class QGroupBox;
 class QLabel;
 class QStatusBar;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 class QTimer;
 class QToolBar;
 class QMenu;
@@ -68,7 +69,9 @@ class TForm1 : public QMainWindow {
   const tirel::ParamSet& set() const { return set_; }
   const tirel::Blok& blok() const { return set_.blok(); }
   // What the window shows now (cells, ticks, list selections, band); the parameter sheet prints it.
-  const tirel::WindowView& view() const { return view_; }
+  const tirel::WindowView& view() const;
+  // The channel table's model: what the table shows of the set.
+  const tirel::ChannelTableModel& channel_table() const { return *channels_; }
 
   // Modified: the set's bytes differ from those last opened, saved or built new (the baseline),
   // so undoing back to them makes the set unmodified again.
@@ -101,7 +104,7 @@ class TForm1 : public QMainWindow {
   // Widgets other parts of the program work with.
   QComboBox* ComboBox1 = nullptr;
   QTabWidget* PageControl1 = nullptr;
-  QTableWidget* StringGrid101 = nullptr;
+  QTableView* StringGrid101 = nullptr;
   QCheckBox* channel_off_box(int n) const { return off_boxes_[static_cast<std::size_t>(n - 1)]; }      // CheckBox1..16
   QCheckBox* tx_inhibit_box(int n) const { return inhibit_boxes_[static_cast<std::size_t>(n - 1)]; }  // CheckBox21..36
   QComboBox* setting_list(int combo) const;  // ComboBox201..205, 209..213; nullptr for another number
@@ -112,8 +115,6 @@ class TForm1 : public QMainWindow {
   // The report engine that prints the parameter sheet: the output system and the report project.
   tirel::print::ReportSystem RvSystem1;
   tirel::print::ReportProject RvProject1{RvSystem1};
-  // What the window shows at this moment, read back from its widgets: what "Печать" prints.
-  tirel::WindowView shown_view() const;
 
   enum class SaveOutcome { saved, cancelled, failed };
 
@@ -241,7 +242,7 @@ class TForm1 : public QMainWindow {
 
   QString working_folder_;
   tirel::ParamSet set_;
-  tirel::WindowView view_;
+  tirel::ChannelTableModel* channels_ = nullptr;
   bool config_warned_ = false;
   bool backup_warned_ = false;
   std::string last_backup_;  // the backup the next journal line names; taken by that line

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "blok/layout.h"
 #include "files/channel_formats.h"
@@ -99,7 +99,7 @@ void TForm1::RedoClick() {
 }
 
 void TForm1::CopyChannelClick() {
-  const int row = StringGrid101->currentRow();
+  const int row = StringGrid101->currentIndex().row();
   if (!isEnabled() || row < 0 || row >= tirel::kChannelCount) return;
   const int n = row + 1;
   const QString text = QString::fromStdString(tirel::export_csv_channel(set_.blok(), n));
@@ -111,7 +111,7 @@ void TForm1::CopyChannelClick() {
 // go in as they were, raw values included. A channel from a set of another band is entered
 // from its text, so that its frequencies are checked against this band.
 void TForm1::PasteChannelClick() {
-  const int row = StringGrid101->currentRow();
+  const int row = StringGrid101->currentIndex().row();
   if (!isEnabled() || row < 0 || row >= tirel::kChannelCount) return;
   const int n = row + 1;
   const QString clip = QApplication::clipboard()->text();
@@ -152,7 +152,8 @@ void TForm1::build_selection_commands() {
     if (p.column == tirel::ColumnId::tx_inhibit) return tx_inhibit_box(p.channel);
     return nullptr;
   });
-  connect(compare_, &tirel::CompareView::marks_changed, this, [this] { refresh_channel_page(); });
+  channels_->show_marks_of([this](int n, tirel::ColumnId id) { return compare_->cell_tip(n, id); });
+  connect(compare_, &tirel::CompareView::marks_changed, channels_, &tirel::ChannelTableModel::marks_changed);
   connect(compare_, &tirel::CompareView::active_changed, this, [this](bool on) {
     edit_action("TakeValue")->setEnabled(on);
     edit_action("ClearMarks")->setEnabled(on);

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 
 #include "ui/main_window.h"

@@ -123,7 +123,7 @@ void TForm1::refresh_settings_page() {
   for (std::size_t k = 0; k < setting_lists_.size(); ++k) {
     QComboBox* list = setting_lists_[k];
     const QSignalBlocker quiet(list);
-    const auto& index = view_.setting_index[k];
+    const auto& index = view().setting_index[k];
     list->setCurrentIndex(index && *index >= 0 && *index < list->count() ? *index : -1);
   }
 }

@@ -55,10 +55,10 @@ TEST_F(PrintCommand, SheetShowsTheWindowAndLeavesTheSetAlone) {
 
   EXPECT_TRUE(prompter.messages.empty());
   ASSERT_EQ(pdf_page_count(pdf), 1);
-  const QStringList faults = check_sheet_words(pdf_words(pdf), expected_sheet(w.shown_view(), print::print_date_text()));
+  const QStringList faults = check_sheet_words(pdf_words(pdf), expected_sheet(w.view(), print::print_date_text()));
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-  // The widgets read back give the same 173 texts as the set itself would.
-  EXPECT_EQ(report_params(w.shown_view()), report_params(view_after_open(before, ",")));
+  // What the window shows gives the same 173 texts as the set opened from a file would.
+  EXPECT_EQ(report_params(w.view()), report_params(view_after_open(before, ",")));
   EXPECT_TRUE(w.channel_off_box(4)->isChecked());
   EXPECT_EQ(w.blok(), before);
   EXPECT_TRUE(w.modified());

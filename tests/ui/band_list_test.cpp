@@ -36,7 +36,7 @@ TEST_F(BandList, YesBuildsTheNewBandsDefaultsAndWidensTheLimits) {
   EXPECT_EQ(w.remembered_band(), 3);
   EXPECT_TRUE(w.current_file_name().isEmpty());
   EXPECT_TRUE(w.modified());  // a change of band leaves the flag alone
-  EXPECT_EQ(w.StringGrid101->item(0, 1)->text().toStdString(), w.view().rows[0].cells[0]);
+  EXPECT_EQ(w.channel_table().index(0, 1).data().toString().toStdString(), w.view().rows[0].cells[0]);
   EXPECT_EQ(w.setting_list(201)->currentText(), QString::fromUtf8("60 секунд"));
 }
 

@@ -25,11 +25,11 @@ class BulkWindow : public ShownWindowTest {
   QByteArray tx_field(int n) const { return blok_bytes(window->blok()).mid(24 * (n - 1) + 9, 3); }
   void shift_click(int n, int col) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      grid->visualItemRect(grid->item(n - 1, col)).center());
+                      grid->visualRect(grid->model()->index(n - 1, col)).center());
   }
   void ctrl_click(int n, int col) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      grid->visualItemRect(grid->item(n - 1, col)).center());
+                      grid->visualRect(grid->model()->index(n - 1, col)).center());
   }
   void table_key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::keyClick(grid, k, mods);
@@ -47,7 +47,7 @@ TEST_F(BulkWindow, ShiftClickOnSixteenChannelsThenOneClickSetsEveryWidthAndOneUn
   EXPECT_EQ(blok_bytes(window->blok()), before) << "choosing the channels changes nothing";
   click(5, 6);
   for (int n = 1; n <= kChannelCount; ++n) EXPECT_EQ(flags(n), 0x01) << "channel " << n;
-  EXPECT_EQ(grid->item(15, 6)->text(), QStringLiteral("  12,5 кГц"));
+  EXPECT_EQ(grid->model()->index(15, 6).data().toString(), QStringLiteral("  12,5 кГц"));
   EXPECT_EQ(item_text("Undo"), QStringLiteral("Отменить: ширина канала, каналы 1–16"));
   EXPECT_EQ(window->history().undo_count(), 1u);
   undo();
@@ -78,7 +78,7 @@ TEST_F(BulkWindow, ShiftArrowsAndCtrlAChooseTheChannelsAndSpaceOrAClickChangesTh
   const QByteArray with_seven_off = blok_bytes(w.blok());
   grid->setFocus();
   table_key(Qt::Key_Right, Qt::NoModifier, 4);  // column 5, frequency shift
-  ASSERT_EQ(grid->currentColumn(), 5);
+  ASSERT_EQ(grid->currentIndex().column(), 5);
   table_key(Qt::Key_Down, Qt::ShiftModifier, 15);
   EXPECT_EQ(blok_bytes(w.blok()), with_seven_off);
   table_key(Qt::Key_Space);
@@ -125,7 +125,7 @@ TEST_F(BulkWindow, EightChannelsFilledFromPmr446InTwelveAndAHalfKilohertzStepsAs
                                                       "частота ПРМ 472,012500 вне диапазона 436,000000 – 472,000000 МГц"));
   for (int n = 1; n <= kChannelCount; ++n)
     EXPECT_EQ(rx_field(n), n <= 8 ? pmr(n) : before.mid(24 * (n - 1) + 4, 3)) << "channel " << n;
-  EXPECT_EQ(grid->item(7, 1)->text(), QStringLiteral("  446,093750"));
+  EXPECT_EQ(grid->model()->index(7, 1).data().toString(), QStringLiteral("  446,093750"));
   EXPECT_EQ(item_text("Undo"), QStringLiteral("Отменить: заполнение частот, каналы 1–8"));
 
   // Transmit follows receive on the same channels, one step.

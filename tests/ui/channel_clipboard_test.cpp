@@ -23,13 +23,13 @@ const QByteArray kHeader =
 
 class ChannelClipboard : public ShownWindowTest {
  protected:
-  void select(int n, int col = 1) { grid->setCurrentCell(n - 1, col); }
+  void select(int n, int col = 1) { grid->setCurrentIndex(grid->model()->index(n - 1, col)); }
   void paste_text(const QByteArray& utf8, int n) {
     QApplication::clipboard()->setText(QString::fromUtf8(utf8));
     select(n);
     key(Qt::Key_V);
   }
-  QString cell(int n, int col) const { return grid->item(n - 1, col)->text(); }
+  QString cell(int n, int col) const { return grid->model()->index(n - 1, col).data().toString(); }
 };
 
 TEST_F(ChannelClipboard, ChannelOneCopiedOntoFiveIsSavedByteForByte) {
@@ -153,13 +153,13 @@ TEST_F(ChannelClipboard, ARightClickOffersCopyAndPasteAndTogglesNothing) {
   poll->start(10);
   click(4, 6, Qt::RightButton);
   // The table asks for its menu as the platform sends it after a right press.
-  const QPoint at = grid->visualItemRect(grid->item(3, 6)).center();
+  const QPoint at = grid->visualRect(grid->model()->index(3, 6)).center();
   QContextMenuEvent ask(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
   QApplication::sendEvent(grid->viewport(), &ask);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 3000));
   poll->stop();
   EXPECT_EQ(offered, (QStringList{QString::fromUtf8("&Копировать канал"), QString::fromUtf8("&Вставить канал")}));
-  EXPECT_EQ(grid->currentRow(), 3);
+  EXPECT_EQ(grid->currentIndex().row(), 3);
   EXPECT_EQ(w.blok(), new_blok(1));
   EXPECT_FALSE(w.modified());
 }

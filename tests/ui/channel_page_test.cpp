@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,7 +43,7 @@ class ChannelPage : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     grid = w->StringGrid101;
   }
-  QString cell(int n, int col) { return grid->item(n - 1, col)->text(); }
+  QString cell(int n, int col) { return grid->model()->index(n - 1, col).data().toString(); }
   void click(int n, int col) { test::click_cell(grid, n, col); }
   template <class Dialog>
   void click_and_answer(int n, int col, std::function<void(Dialog*)> answer) {
@@ -54,7 +54,7 @@ class ChannelPage : public ::testing::Test {
   ScriptedPrompter prompts;
   QTemporaryDir folder;
   std::unique_ptr<TForm1> w;
-  QTableWidget* grid = nullptr;
+  QTableView* grid = nullptr;
 };
 
 TEST_F(ChannelPage, FlagColumnsToggleInEveryChannelAndMarkTheSetAsEditedUntilToggledBack) {
@@ -78,7 +78,7 @@ TEST_F(ChannelPage, FlagColumnsToggleInEveryChannelAndMarkTheSetAsEditedUntilTog
 }
 
 TEST_F(ChannelPage, ADoubleClickTogglesTheWidthOnce) {
-  const QPoint p = grid->viewport()->mapTo(w.get(), grid->visualItemRect(grid->item(2, 6)).center());
+  const QPoint p = grid->viewport()->mapTo(w.get(), grid->visualRect(grid->model()->index(2, 6)).center());
   QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, p);
   QCoreApplication::processEvents();
   EXPECT_EQ(cell(3, 6), "  12,5 кГц");
@@ -88,12 +88,12 @@ TEST_F(ChannelPage, TheNumberColumnAndKeyboardMovesChangeNothing) {
   for (int n = 1; n <= kChannelCount; ++n) click(n, 0);
   EXPECT_FALSE(w->modified());
   grid->setFocus();
-  grid->setCurrentCell(0, 4);
+  grid->setCurrentIndex(grid->model()->index(0, 4));
   QTest::keyClick(grid, Qt::Key_Right);  // onto the frequency shift
   QTest::keyClick(grid, Qt::Key_Down);
   QTest::keyClick(grid, Qt::Key_Right);
   QCoreApplication::processEvents();
-  EXPECT_EQ(grid->currentColumn(), 6);
+  EXPECT_EQ(grid->currentIndex().column(), 6);
   EXPECT_FALSE(w->modified());
   EXPECT_EQ(w->blok(), new_blok(1));
 }

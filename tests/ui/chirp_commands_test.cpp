@@ -74,12 +74,12 @@ TEST_F(ChirpCommands, MarineListShowsEveryRowTicksSixteenAndFillsChosenChannels)
   EXPECT_TRUE(w.modified());
   for (int i = 0; i < layout::channel_base(3); ++i)
     ASSERT_EQ(w.blok()[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << "channels 1 and 2 kept";
-  EXPECT_EQ(w.StringGrid101->item(2, 1)->text(), QStringLiteral("  156,450000")) << "SEA 09, the first still ticked";
-  EXPECT_EQ(w.StringGrid101->item(2, 3)->text(), QStringLiteral("  156,450000"));
-  EXPECT_EQ(w.StringGrid101->item(3, 7)->text(), QStringLiteral("  Выключен")) << "SEA 13 is left out of scanning";
-  EXPECT_EQ(w.StringGrid101->item(14, 1)->text(), QStringLiteral("  156,475000")) << "SEA 69 in channel 15";
+  EXPECT_EQ(w.channel_table().index(2, 1).data().toString(), QStringLiteral("  156,450000")) << "SEA 09, the first still ticked";
+  EXPECT_EQ(w.channel_table().index(2, 3).data().toString(), QStringLiteral("  156,450000"));
+  EXPECT_EQ(w.channel_table().index(3, 7).data().toString(), QStringLiteral("  Выключен")) << "SEA 13 is left out of scanning";
+  EXPECT_EQ(w.channel_table().index(14, 1).data().toString(), QStringLiteral("  156,475000")) << "SEA 69 in channel 15";
   EXPECT_TRUE(w.channel_off_box(16)->isChecked());
-  EXPECT_TRUE(w.StringGrid101->item(15, 1)->text().isEmpty());
+  EXPECT_TRUE(w.channel_table().index(15, 1).data().toString().isEmpty());
   for (int i = layout::channel_base(17); i < kBlokSize; ++i)
     ASSERT_EQ(w.blok()[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << "settings, offset " << i;
 }

@@ -27,10 +27,10 @@ namespace {
 using layout::ChannelFlag;
 
 // The table's marked cells as "channel:column".
-QStringList marked_cells(const QTableWidget* grid) {
+QStringList marked_cells(const QTableView* grid) {
   QStringList cells;
-  for (int r = 0; r < grid->rowCount(); ++r)
-    for (int c = 0; c < grid->columnCount(); ++c)
+  for (int r = 0; r < grid->model()->rowCount(); ++r)
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
       if (grid->model()->index(r, c).data(kDiffersRole).toBool()) cells << QStringLiteral("%1:%2").arg(r + 1).arg(c);
   return cells;
 }
@@ -65,15 +65,15 @@ TEST_F(CompareWindow, AFileThatDiffersInThreeCellsMarksExactlyThoseThreeAndLists
                                           "Канал 7: частота ПРМ 150,000000 → 151,000000",
                                           "Канал 12: субтон ПРД Выключен → DCS 023"}));
   EXPECT_TRUE(w.compare_view()->panel()->isVisible());
-  EXPECT_EQ(grid->item(6, 1)->toolTip(), QStringLiteral("Отличается: 151,000000"));
-  EXPECT_EQ(grid->item(6, 1)->background().color(), kMarkedGround);
+  EXPECT_EQ(grid->model()->index(6, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Отличается: 151,000000"));
+  EXPECT_EQ(grid->model()->index(6, 1).data(Qt::BackgroundRole).value<QBrush>().color(), kMarkedGround);
   EXPECT_EQ(w.blok(), mine) << "a comparison changes nothing";
   EXPECT_TRUE(item_enabled("TakeValue"));
 
   // The line of channel 12 selects its cell.
   w.compare_view()->panel()->list->setCurrentRow(2);
-  EXPECT_EQ(grid->currentRow(), 11);
-  EXPECT_EQ(grid->currentColumn(), 4);
+  EXPECT_EQ(grid->currentIndex().row(), 11);
+  EXPECT_EQ(grid->currentIndex().column(), 4);
 
   // The file's value taken into the selected cell: one step, and its mark goes.
   w.TakeValueClick();
@@ -90,7 +90,7 @@ TEST_F(CompareWindow, AFileThatDiffersInThreeCellsMarksExactlyThoseThreeAndLists
 
   w.ClearMarksClick();
   EXPECT_TRUE(marked_cells(grid).isEmpty());
-  EXPECT_EQ(grid->item(6, 1)->toolTip(), QString());
+  EXPECT_EQ(grid->model()->index(6, 1).data(Qt::ToolTipRole).toString(), QString());
   EXPECT_FALSE(w.compare_view()->panel()->isVisible());
   EXPECT_FALSE(item_enabled("TakeValue"));
 }

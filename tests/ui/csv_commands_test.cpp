@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QStringEncoder>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "blok/default_blok.h"
 #include "blok/frequency.h"
@@ -50,11 +50,11 @@ TEST_F(CsvCommands, ExportedTableEditedAsTextComesBackIntoTheWindow) {
   EXPECT_EQ(prompter.last_dir, w.save_folder());
   EXPECT_TRUE(prompter.messages.empty()) << prompter.messages[0].text.toStdString();
 
-  EXPECT_TRUE(w.StringGrid101->item(2, 1)->text().contains(QStringLiteral("451,25"))) << w.StringGrid101->item(2, 1)->text().toStdString();
-  EXPECT_TRUE(w.StringGrid101->item(2, 2)->text().contains(QStringLiteral("67")));
-  EXPECT_TRUE(w.StringGrid101->item(2, 3)->text().isEmpty()) << "the channel may not transmit now";
+  EXPECT_TRUE(w.channel_table().index(2, 1).data().toString().contains(QStringLiteral("451,25"))) << w.channel_table().index(2, 1).data().toString().toStdString();
+  EXPECT_TRUE(w.channel_table().index(2, 2).data().toString().contains(QStringLiteral("67")));
+  EXPECT_TRUE(w.channel_table().index(2, 3).data().toString().isEmpty()) << "the channel may not transmit now";
   EXPECT_NE(blok_to_frq_str(w.blok(), 3, Dir::tx).find("452,5"), std::string::npos);
-  EXPECT_EQ(w.StringGrid101->item(2, 6)->text(), QString::fromUtf8(blok_text::kNarrowText));
+  EXPECT_EQ(w.channel_table().index(2, 6).data().toString(), QString::fromUtf8(blok_text::kNarrowText));
   EXPECT_TRUE(w.tx_inhibit_box(3)->isChecked());
   EXPECT_FALSE(w.channel_off_box(3)->isChecked());
   EXPECT_TRUE(w.modified());
@@ -76,7 +76,7 @@ TEST_F(CsvCommands, AWrongFileListsEveryBadCellInOneMessageAndChangesNothing) {
   text.replace("\n5,no,no,150.000000,off,", "\n5,no,no,150.000000,77.7,");
   ASSERT_TRUE(write_file(file, text));
   const Blok before = w.blok();
-  const QString cell = w.StringGrid101->item(1, 1)->text();
+  const QString cell = w.channel_table().index(1, 1).data().toString();
   import_from(w, file);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].icon, QMessageBox::Warning);
@@ -86,7 +86,7 @@ TEST_F(CsvCommands, AWrongFileListsEveryBadCellInOneMessageAndChangesNothing) {
   EXPECT_TRUE(m.contains(QStringLiteral("строка 6, столбец 5"))) << m.toStdString();
   EXPECT_TRUE(m.contains(QStringLiteral("набор параметров не изменён")));
   EXPECT_EQ(w.blok(), before);
-  EXPECT_EQ(w.StringGrid101->item(1, 1)->text(), cell);
+  EXPECT_EQ(w.channel_table().index(1, 1).data().toString(), cell);
   EXPECT_FALSE(w.modified());
 }
 
@@ -129,7 +129,7 @@ TEST_F(CsvCommands, ASpreadsheetsWindows1251FileIsReadAndTheUserIsToldItsEncodin
   EXPECT_EQ(prompter.messages[0].icon, QMessageBox::Information);
   EXPECT_EQ(prompter.messages[0].caption, QStringLiteral("Импорт из CSV"));
   EXPECT_EQ(prompter.messages[0].text, QStringLiteral("Файл CSV прочитан в кодировке Windows-1251."));
-  EXPECT_TRUE(w.StringGrid101->item(3, 1)->text().contains(QStringLiteral("151,25"))) << w.StringGrid101->item(3, 1)->text().toStdString();
+  EXPECT_TRUE(w.channel_table().index(3, 1).data().toString().contains(QStringLiteral("151,25"))) << w.channel_table().index(3, 1).data().toString().toStdString();
   EXPECT_TRUE(w.modified());
 
   text.replace(QStringLiteral("\n4;no;no;151,250000;"), QStringLiteral("\n4;no;no;191,250000;"));

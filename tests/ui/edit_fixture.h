@@ -5,7 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "modal.h"
@@ -44,7 +44,7 @@ class ShownWindowTest : public WindowTest {
   QString item_text(const char* name) const { return window->edit_action(name)->text().remove(QLatin1Char('&')); }
   bool item_enabled(const char* name) const { return window->edit_action(name)->isEnabled(); }
 
-  QTableWidget* grid = nullptr;
+  QTableView* grid = nullptr;
 };
 
 }  // namespace tirel::test

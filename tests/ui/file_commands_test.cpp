@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include <QColor>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "blok/default_blok.h"
 #include "blok/frequency.h"
@@ -38,7 +38,7 @@ class FileCommands : public WindowTest {
   };
   Snapshot snap() const {
     return {window->blok(), window->ComboBox1->currentIndex(), window->band_limits(), window->current_file_name(),
-            window->modified(), window->StringGrid101->item(0, 1)->text()};
+            window->modified(), window->channel_table().index(0, 1).data().toString()};
   }
   void expect_same(const Snapshot& a) const {
     const Snapshot b = snap();
@@ -161,19 +161,19 @@ TEST_F(FileCommands, FrequenciesOutsideTheBandAreShownInRed) {
   ASSERT_EQ(w.blok(), b);
   for (int n = 1; n <= 16; ++n)
     for (int column : {1, 3}) {
-      const QTableWidgetItem* item = w.StringGrid101->item(n - 1, column);
+      const QModelIndex item = w.channel_table().index(n - 1, column);
       const bool outside = (n == 2 && column == 1) || (n == 6 && column == 3);
-      EXPECT_EQ(item->data(Qt::ForegroundRole), outside ? QVariant(QColor(Qt::red)) : QVariant()) << n << " " << column;
-      EXPECT_EQ(item->toolTip(), outside ? QStringLiteral("Частота вне диапазона радиостанции 146МГц - 174МГц (Р17)")
+      EXPECT_EQ(item.data(Qt::ForegroundRole), outside ? QVariant(QColor(Qt::red)) : QVariant()) << n << " " << column;
+      EXPECT_EQ(item.data(Qt::ToolTipRole).toString(), outside ? QStringLiteral("Частота вне диапазона радиостанции 146МГц - 174МГц (Р17)")
                                          : QString())
           << n << " " << column;
     }
-  EXPECT_EQ(w.StringGrid101->item(1, 1)->text(), QStringLiteral("  440,000000"));
+  EXPECT_EQ(w.channel_table().index(1, 1).data().toString(), QStringLiteral("  440,000000"));
 
   prompter.open_names = {write_set(QStringLiteral("plain.t12"), 1)};
   w.N3Click();
-  EXPECT_EQ(w.StringGrid101->item(1, 1)->data(Qt::ForegroundRole), QVariant()) << "the mark goes with the frequency";
-  EXPECT_TRUE(w.StringGrid101->item(5, 3)->toolTip().isEmpty());
+  EXPECT_EQ(w.channel_table().index(1, 1).data(Qt::ForegroundRole), QVariant()) << "the mark goes with the frequency";
+  EXPECT_TRUE(w.channel_table().index(5, 3).data(Qt::ToolTipRole).toString().isEmpty());
 }
 
 TEST_F(FileCommands, FailedOpensChangeNothingAndNameTheCause) {

@@ -81,7 +81,7 @@ TEST_F(Keyboard, InAnOpenMenuTheKeyOfTheUnderlinedLetterRunsTheItem) {
 TEST_F(Keyboard, TabAndShiftTabLeaveTheTableAndReachTheChannelBoxes) {
   TForm1& w = *window;
   grid->setFocus(Qt::MouseFocusReason);
-  grid->setCurrentCell(4, 3);
+  grid->setCurrentIndex(grid->model()->index(4, 3));
   EXPECT_EQ(after(Qt::Key_Tab), QStringLiteral("ComboBox1"));
   EXPECT_EQ(after(Qt::Key_Tab), QStringLiteral("qt_tabwidget_tabbar"));
   EXPECT_EQ(after(Qt::Key_Tab), QStringLiteral("CheckBox1"));
@@ -89,18 +89,18 @@ TEST_F(Keyboard, TabAndShiftTabLeaveTheTableAndReachTheChannelBoxes) {
   grid->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(after(Qt::Key_Backtab, Qt::ShiftModifier), QStringLiteral("CheckBox21"));
   EXPECT_EQ(after(Qt::Key_Tab), QStringLiteral("StringGrid101"));
-  EXPECT_EQ(grid->currentRow(), 4) << "the table keeps its cell";
-  EXPECT_EQ(grid->currentColumn(), 3);
+  EXPECT_EQ(grid->currentIndex().row(), 4) << "the table keeps its cell";
+  EXPECT_EQ(grid->currentIndex().column(), 3);
   EXPECT_FALSE(w.modified());
 
   // The arrows move inside the table and never onto the number column.
-  grid->setCurrentCell(4, 1);
+  grid->setCurrentIndex(grid->model()->index(4, 1));
   EXPECT_EQ(after(Qt::Key_Left), QStringLiteral("StringGrid101"));
-  EXPECT_EQ(grid->currentColumn(), 1);
+  EXPECT_EQ(grid->currentIndex().column(), 1);
   after(Qt::Key_Home);
-  EXPECT_EQ(grid->currentColumn(), 1);
+  EXPECT_EQ(grid->currentIndex().column(), 1);
   after(Qt::Key_Right);
-  EXPECT_EQ(grid->currentColumn(), 2);
+  EXPECT_EQ(grid->currentIndex().column(), 2);
 }
 
 TEST_F(Keyboard, CtrlTabAndCtrlPageDownTurnThePagesFromTheTable) {

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <algorithm>
 #include <vector>
@@ -71,16 +71,16 @@ TEST_F(FirstStart, ShowsDefaultBlokOfBandOneWithStartupLimitsAndNoFile) {
 
 TEST_F(FirstStart, ChannelTableShowsNumbersAndDefaultChannels) {
   TForm1& w = open_window();
-  QTableWidget* t = w.StringGrid101;
+  QTableView* t = w.StringGrid101;
   const char* expected[8] = {"  150,000000", nullptr, "  150,000000", nullptr,
                              "  Выключен",   "   25 кГц", "   Включен",   "  Выключен"};
   for (int r = 0; r < 16; ++r) {
     const QString number = r < 9 ? QStringLiteral(" %1").arg(r + 1) : QString::number(r + 1);
-    EXPECT_EQ(t->item(r, 0)->text(), number);
+    EXPECT_EQ(t->model()->index(r, 0).data().toString(), number);
     for (int c = 1; c <= 8; ++c) {
-      EXPECT_EQ(t->item(r, c)->text().toStdString(), w.view().rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c - 1)]);
+      EXPECT_EQ(t->model()->index(r, c).data().toString().toStdString(), w.view().rows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c - 1)]);
       if (expected[c - 1]) {
-        EXPECT_EQ(t->item(r, c)->text(), QString::fromUtf8(expected[c - 1])) << r << "," << c;
+        EXPECT_EQ(t->model()->index(r, c).data().toString(), QString::fromUtf8(expected[c - 1])) << r << "," << c;
       }
     }
     EXPECT_FALSE(w.channel_off_box(r + 1)->isChecked());
@@ -91,28 +91,28 @@ TEST_F(FirstStart, ChannelTableShowsNumbersAndDefaultChannels) {
 
 TEST_F(FirstStart, ChannelTableHasTheFixedShape) {
   TForm1& w = open_window();
-  QTableWidget* t = w.StringGrid101;
+  QTableView* t = w.StringGrid101;
   EXPECT_EQ(t->objectName(), QStringLiteral("StringGrid101"));
   EXPECT_EQ(t->geometry(), QRect(54, 78, 571, 292));
-  EXPECT_EQ(t->rowCount(), 16);
-  EXPECT_EQ(t->columnCount(), 9);
+  EXPECT_EQ(t->model()->rowCount(), 16);
+  EXPECT_EQ(t->model()->columnCount(), 9);
   EXPECT_FALSE(t->horizontalHeader()->isVisible() && t->isVisible());
   EXPECT_TRUE(t->horizontalHeader()->isHidden());
   EXPECT_TRUE(t->verticalHeader()->isHidden());
   EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_TRUE(t->font().bold());
   // Every cell lies inside the visible area, so nothing needs a scroll bar.
-  const QRect last = t->visualItemRect(t->item(15, 8));
+  const QRect last = t->visualRect(t->model()->index(15, 8));
   EXPECT_LE(last.right(), t->viewport()->width());
   EXPECT_LE(last.bottom(), t->viewport()->height());
   EXPECT_EQ(t->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(t->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   // Column 0 is fixed: it cannot be selected.
-  EXPECT_FALSE(t->item(3, 0)->flags() & Qt::ItemIsSelectable);
-  EXPECT_TRUE(t->item(3, 1)->flags() & Qt::ItemIsSelectable);
+  EXPECT_FALSE(t->model()->index(3, 0).flags() & Qt::ItemIsSelectable);
+  EXPECT_TRUE(t->model()->index(3, 1).flags() & Qt::ItemIsSelectable);
   // Each row stands beside its pair of boxes.
   for (int n = 1; n <= 16; ++n) {
-    const int row_top = t->y() + t->viewport()->y() + t->visualItemRect(t->item(n - 1, 1)).top();
+    const int row_top = t->y() + t->viewport()->y() + t->visualRect(t->model()->index(n - 1, 1)).top();
     EXPECT_EQ(w.channel_off_box(n)->geometry(), QRect(8, 80 + 18 * (n - 1), 17, 17));
     EXPECT_EQ(w.tx_inhibit_box(n)->geometry(), QRect(32, 80 + 18 * (n - 1), 17, 17));
     EXPECT_EQ(row_top, 80 + 18 * (n - 1)) << n;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "blok/default_blok.h"
@@ -85,13 +85,13 @@ TEST_F(TextsFit, EveryTextTheTableCanShowFitsItsCellWithItsLeadingBlanks) {
   }
   put(w, b);
 
-  QTableWidget* t = w.StringGrid101;
+  QTableView* t = w.StringGrid101;
   EXPECT_TRUE(t->font().bold());
-  EXPECT_EQ(t->item(0, 8)->text(), QString::fromUtf8("   Включен"));
-  EXPECT_EQ(t->item(1, 8)->text(), QString::fromUtf8("  Выключен"));
-  EXPECT_TRUE(t->item(0, 2)->text().startsWith(QString::fromUtf8("  CTC 254")));
-  EXPECT_EQ(t->item(0, 4)->text(), QString::fromUtf8("  -DCS 754"));
-  EXPECT_EQ(t->item(0, 1)->text(), QString::fromUtf8("  470,000000"));
+  EXPECT_EQ(t->model()->index(0, 8).data().toString(), QString::fromUtf8("   Включен"));
+  EXPECT_EQ(t->model()->index(1, 8).data().toString(), QString::fromUtf8("  Выключен"));
+  EXPECT_TRUE(t->model()->index(0, 2).data().toString().startsWith(QString::fromUtf8("  CTC 254")));
+  EXPECT_EQ(t->model()->index(0, 4).data().toString(), QString::fromUtf8("  -DCS 754"));
+  EXPECT_EQ(t->model()->index(0, 1).data().toString(), QString::fromUtf8("  470,000000"));
 
   const int widths[9] = {18, 75, 64, 75, 64, 68, 58, 68, 68};
   const QFontMetrics fm(t->font());
@@ -99,7 +99,7 @@ TEST_F(TextsFit, EveryTextTheTableCanShowFitsItsCellWithItsLeadingBlanks) {
   for (int r = 0; r < 16; ++r) {
     for (int c = 0; c < 9; ++c) {
       EXPECT_EQ(t->columnWidth(c), widths[c] + 1) << c;
-      const QString text = t->item(r, c)->text();
+      const QString text = t->model()->index(r, c).data().toString();
       EXPECT_LE(fm.horizontalAdvance(text) + 2 * margin, widths[c]) << "row " << r << " column " << c << ": "
                                                                      << text.toStdString();
     }

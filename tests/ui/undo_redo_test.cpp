@@ -101,20 +101,20 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
   EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
   EXPECT_EQ(w.band_limits().lower, 436000000);
   EXPECT_EQ(w.band_limits().upper, 472000000);
-  EXPECT_EQ(grid->item(1, 1)->text(), QString::fromUtf8("  440,000000"));
+  EXPECT_EQ(grid->model()->index(1, 1).data().toString(), QString::fromUtf8("  440,000000"));
 
   // Back through all eight: the start-up set of band 1, with the band list and limits it had.
   for (int i = 0; i < 8; ++i) key(Qt::Key_Z);
   EXPECT_EQ(w.blok(), new_blok(1));
   EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
   EXPECT_EQ(w.band_limits().lower, 136000000);
-  EXPECT_EQ(grid->item(2, 1)->text(), QString::fromUtf8("  150,000000"));
+  EXPECT_EQ(grid->model()->index(2, 1).data().toString(), QString::fromUtf8("  150,000000"));
   EXPECT_EQ(item_text("Undo"), QString::fromUtf8("Отменить"));
   EXPECT_FALSE(item_enabled("Undo"));
   EXPECT_EQ(item_text("Redo"), QString::fromUtf8("Повторить: частота приема, канал 3"));
   key(Qt::Key_Y);
   EXPECT_EQ(bytes(52, 3), QByteArray("\x42\x5B\x0C", 3));  // 146,0125 MHz in 6,25 kHz steps, channel on
-  EXPECT_EQ(grid->item(2, 1)->text(), QString::fromUtf8("  146,012500"));
+  EXPECT_EQ(grid->model()->index(2, 1).data().toString(), QString::fromUtf8("  146,012500"));
 }
 
 TEST_F(UndoRedo, AFlagClickUndoneSavesTheFileUnchangedAndRedoneSavesTheFlag) {

@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
