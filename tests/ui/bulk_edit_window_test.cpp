@@ -63,7 +63,7 @@ TEST_F(BulkWindow, ShiftClickOnSixteenChannelsThenOneClickSetsEveryWidthAndOneUn
 
   // A drag down the column chooses channels 1 to 4 and changes none of them.
   const QByteArray dragged = blok_bytes(window->blok());
-  const auto centre = [this](int n) { return grid->visualItemRect(grid->item(n - 1, 6)).center(); };
+  const auto centre = [this](int n) { return grid->visualRect(grid->model()->index(n - 1, 6)).center(); };
   QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(1));
   for (int n = 2; n <= 4; ++n) QTest::mouseMove(grid->viewport(), centre(n));
   QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(4));
