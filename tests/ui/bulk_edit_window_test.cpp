@@ -3,6 +3,8 @@
 // each edit and after its one undo step.
 #include "qstring_print.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 #include "ui/bulk_edits.h"
 #include "ui/fill_dialog.h"
 #include "ui/vvod.h"
+#include "ui/vvod_tona.h"
 
 namespace tirel::test {
 namespace {
@@ -100,6 +103,35 @@ TEST_F(BulkWindow, ShiftArrowsAndCtrlAChooseTheChannelsAndSpaceOrAClickChangesTh
   undo();
   undo();
   EXPECT_EQ(blok_bytes(w.blok()), with_seven_off);
+}
+
+TEST_F(BulkWindow, AFrequencyTypedAndASubToneChosenOnceGoIntoEveryChosenChannel) {
+  TForm1& w = *window;
+  const QByteArray before = blok_bytes(w.blok());
+  grid->setFocus();
+  table_key(Qt::Key_A, Qt::ControlModifier);
+  click_and_answer<TForm3>(4, 3, [](TForm3* f) {
+    QTest::keyClicks(f->AdvEdit1, "151.0125");
+    QTest::keyClick(f->AdvEdit1, Qt::Key_Return);
+  });
+  // 24162 steps of 6.25 kHz with the step flag and the transmit flag, in every channel.
+  for (int n = 1; n <= kChannelCount; ++n) EXPECT_EQ(tx_field(n), QByteArray::fromHex("625E0C")) << "channel " << n;
+  EXPECT_EQ(item_text("Undo"), QStringLiteral("Отменить: частота передачи, каналы 1–16"));
+
+  click_and_answer<TForm4>(16, 2, [](TForm4* f) {
+    f->RadioGroup1Items->button(0)->click();
+    f->ComboBox1->setCurrentIndex(f->ComboBox1->findText(QStringLiteral("88,5")));
+    f->Button1->click();
+  });
+  for (int n = 1; n <= kChannelCount; ++n) {
+    const QByteArray tone = blok_bytes(w.blok()).mid(24 * (n - 1) + 6, 3);
+    EXPECT_EQ(tone.at(0) & 0x70, 0x30) << "channel " << n;
+    EXPECT_EQ(tone.mid(1), QByteArray::fromHex("8508")) << "channel " << n;
+  }
+  EXPECT_EQ(item_text("Undo"), QStringLiteral("Отменить: субтон приема, каналы 1–16"));
+  undo();
+  undo();
+  EXPECT_EQ(blok_bytes(w.blok()), before);
 }
 
 TEST_F(BulkWindow, EightChannelsFilledFromPmr446InTwelveAndAHalfKilohertzStepsAsOneStep) {
