@@ -12,6 +12,9 @@
 #include "ui/main_window.h"
 #include "ui/texts.h"
 
+// The resources of a static library are linked in only when named.
+static void register_icon_resources() { Q_INIT_RESOURCE(icon); }
+
 namespace tirel {
 
 bool use_russian_toolkit_texts() {
@@ -34,6 +37,14 @@ void tell_handover_failed(const QString& file) {
                      QString::fromUtf8(text::kHandoverFailed).arg(QDir::toNativeSeparators(file)), QMessageBox::Ok);
 }
 
+QIcon program_icon() {
+  register_icon_resources();
+  QIcon icon;
+  for (const char* size : {"16", "32", "48", "256"})
+    icon.addFile(QStringLiteral(":/icons/tirel12-%1.png").arg(QLatin1String(size)));
+  return icon;
+}
+
 std::unique_ptr<TForm1> start_program(SingleInstance& instance, const StartupOptions& options) {
   use_russian_toolkit_texts();
   if (!instance.acquire()) {
@@ -43,6 +54,7 @@ std::unique_ptr<TForm1> start_program(SingleInstance& instance, const StartupOpt
     return nullptr;
   }
   QCoreApplication::setApplicationName(QString::fromUtf8(text::kAppTitle));
+  QApplication::setWindowIcon(program_icon());
 
   const DriveKind drive = options.classify ? options.classify(to_path(options.working_folder)) : DriveKind::unknown;
   if (drive != DriveKind::fixed) {

@@ -1,5 +1,6 @@
 #pragma once
 // Program start-up: one copy only, only from a fixed disk, then the windows in their order.
+#include <QIcon>
 #include <QString>
 #include <memory>
 
@@ -18,6 +19,9 @@ struct StartupOptions {
 // The toolkit's own texts (message box buttons, the file dialogs) in Russian like the rest of
 // the program, from Qt's translations (qt6-translations-l10n); false when they are not installed.
 bool use_russian_toolkit_texts();
+
+// The radio drawn for the window's title bar and the task bar, in the sizes they ask for.
+QIcon program_icon();
 
 // Tells that the running copy did not take `file` from this one.
 void tell_handover_failed(const QString& file);

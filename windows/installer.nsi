@@ -10,6 +10,9 @@ RequestExecutionLevel admin
 
 Name "Тирель-12"
 OutFile "${OUTFILE}"
+; The radio of the program's own icon, on the installer and the uninstaller too.
+Icon "${__FILEDIR__}\..\packaging\icons\tirel12.ico"
+UninstallIcon "${__FILEDIR__}\..\packaging\icons\tirel12.ico"
 InstallDir "$PROGRAMFILES64\Tirel12"
 InstallDirRegKey HKLM "Software\Tirel12" "InstallDir"
 VIProductVersion "${VERSION}.0.0"

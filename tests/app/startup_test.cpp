@@ -1,6 +1,7 @@
 // Program start: one copy only, a fixed disk only, and what a refused start leaves behind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +51,8 @@ TEST_F(Startup, FirstCopyInAnEmptyFolderGetsItsWindowAndFolders) {
   EXPECT_EQ(window->pos(), QPoint(10, 10));
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(QCoreApplication::applicationName(), QString::fromUtf8("ПО Тирель-12"));
+  // The title bar and the task bar show the radio, drawn for each size they ask for.
+  EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
 }
 
 TEST_F(Startup, MessageBoxButtonsAndFileDialogsSpeakRussian) {
