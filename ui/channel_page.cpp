@@ -159,7 +159,7 @@ void TForm1::print_wind_blok() {
   // The marks first: an edit that changed a marked value takes its mark away in this redraw.
   if (compare_) compare_->follow_set();
   refresh_channel_page();
-  refresh_settings_page();
+  settings_->refresh();
   status_panel1_->setText(QDir::toNativeSeparators(set_.name().file));
   setWindowTitle(tirel::window_title(set_.name()));
   setWindowModified(set_.modified());

@@ -120,10 +120,11 @@ void TForm1::build_frame() {
   bold.setBold(true);
   PageControl1->tabBar()->setFont(bold);
   PageControl1->addTab(build_channel_page(), qs(tirel::text::kPageChannels));
-  PageControl1->addTab(build_settings_page(), qs(tirel::text::kPageSettings));
+  settings_ = new tirel::SettingsPage(set_, this);
+  PageControl1->addTab(settings_, qs(tirel::text::kPageSettings));
   PageControl1->setCurrentIndex(0);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-    if (page == 1) TabSheet2Show();
+    if (page == 1) settings_->TabSheet2Show();
   });
   column->addWidget(PageControl1, 1);
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "ui/param_set.h"
 #include "ui/programmer_status.h"
 #include "ui/set_name.h"
+#include "ui/settings_page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -107,9 +109,8 @@ class TForm1 : public QMainWindow {
   QTableView* StringGrid101 = nullptr;
   QCheckBox* channel_off_box(int n) const { return off_boxes_[static_cast<std::size_t>(n - 1)]; }      // CheckBox1..16
   QCheckBox* tx_inhibit_box(int n) const { return inhibit_boxes_[static_cast<std::size_t>(n - 1)]; }  // CheckBox21..36
-  QComboBox* setting_list(int combo) const;  // ComboBox201..205, 209..213; nullptr for another number
-  QGroupBox* GroupBox201 = nullptr;
-  QGroupBox* GroupBox202 = nullptr;
+  QComboBox* setting_list(int combo) const { return settings_->setting_list(combo); }  // ComboBox201..213
+  tirel::SettingsPage* settings_page() const { return settings_; }
   QStatusBar* StatusBar1 = nullptr;
 
   // The report engine that prints the parameter sheet: the output system and the report project.
@@ -147,7 +148,6 @@ class TForm1 : public QMainWindow {
   void CsvExportClick();  // Экспорт в CSV…
   void CsvImportClick();  // Импорт из CSV…
   void Timer1Timer();
-  void TabSheet2Show();
 
   // The "Правка" menu: undo and redo of the user's changes, and a channel through the clipboard.
   void UndoClick();
@@ -171,16 +171,6 @@ class TForm1 : public QMainWindow {
   void in_frq(int n, int direction);
   void in_tone(int n, int direction);
 
-  void ComboBox201Change(int i);
-  void ComboBox202Change(int i);
-  void ComboBox203Change(int i);
-  void ComboBox204Change(int i);
-  void ComboBox205Change(int i);
-  void ComboBox209Change(int i);
-  void ComboBox210Change(int i);
-  void ComboBox211Change(int i);
-  void ComboBox212Change(int i);
-  void ComboBox213Change(int i);
 
  public:
   // Before the set is replaced or the window closes: asks whether to save a modified set, with
@@ -197,7 +187,8 @@ class TForm1 : public QMainWindow {
   // no dialog is open and no radio exchange runs.
   void open_from_outside(const QString& name);
   const tirel::EditHistory& history() const { return set_.history(); }
-  QAction* edit_action(const char* name) const;  // "Undo", "Redo", "CopyChannel", "PasteChannel", "Fill", …
+  // A command of the menus by its name in the window's actions table: "N2", "Undo", "Fill", …
+  QAction* edit_action(const char* name) const;
   tirel::BulkEdits* bulk_edits() const { return bulk_; }
   tirel::CompareView* compare_view() const { return compare_; }
   RecentFilesMenu* recent_files() const { return recent_; }
@@ -211,11 +202,8 @@ class TForm1 : public QMainWindow {
   void add_page_keys();
   QWidget* build_band_bar();
   QWidget* build_channel_page();
-  QWidget* build_settings_page();
   void connect_channel_actions();
   void refresh_channel_page();
-  void refresh_settings_page();
-  void setting_chosen(int combo, int i);
   void read_config();
   void place_at_start();
   void write_config_at_close();
@@ -229,7 +217,6 @@ class TForm1 : public QMainWindow {
   // Reads the radio and tells whether it holds the window's set, after `first_line` when given.
   void check_radio(const QString& first_line);
   void refresh_edit_items();
-  QMenu* build_edit_menu();
   // The commands on several channels and the compare view, once the table and the dialogs exist.
   void build_selection_commands();
   void open_pending();
@@ -243,6 +230,7 @@ class TForm1 : public QMainWindow {
   QString working_folder_;
   tirel::ParamSet set_;
   tirel::ChannelTableModel* channels_ = nullptr;
+  tirel::SettingsPage* settings_ = nullptr;
   bool config_warned_ = false;
   bool backup_warned_ = false;
   std::string last_backup_;  // the backup the next journal line names; taken by that line
@@ -251,7 +239,6 @@ class TForm1 : public QMainWindow {
 
   std::array<QCheckBox*, tirel::kChannelCount> off_boxes_{};
   std::array<QCheckBox*, tirel::kChannelCount> inhibit_boxes_{};
-  std::array<QComboBox*, 10> setting_lists_{};  // in the order of tirel::settings()
   QLabel* status_panel0_ = nullptr;
   QLabel* status_panel1_ = nullptr;
   HelpWindow* help_window_ = nullptr;
@@ -259,7 +246,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<tirel::RadioLink> radio_;
   tirel::ProgrammerStatus programmer_tick_;
 
-  QMenu* edit_menu_ = nullptr;
+  std::map<std::string, QAction*> actions_;  // by name, as the actions table builds them
   RecentFilesMenu* recent_ = nullptr;
   QStringList pending_opens_;
   // The channel last copied: its bytes, the band of its set and the text put on the clipboard.

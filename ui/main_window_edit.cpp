@@ -36,58 +36,6 @@ QString without_cr(QString s) { return s.remove(QLatin1Char('\r')); }
 
 }  // namespace
 
-QMenu* TForm1::build_edit_menu() {
-  edit_menu_ = new QMenu(tirel::marked(tirel::text::kEditMenu, 0), this);
-  QAction* undo = edit_menu_->addAction(tirel::marked(tirel::text::kUndo, 0), this, &TForm1::UndoClick);
-  undo->setObjectName(QStringLiteral("Undo"));
-  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = edit_menu_->addAction(tirel::marked(tirel::text::kRedo, 0), this, &TForm1::RedoClick);
-  redo->setObjectName(QStringLiteral("Redo"));
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  edit_menu_->addSeparator();
-  QAction* copy = edit_menu_->addAction(tirel::marked(tirel::text::kCopyChannel, 0), this, &TForm1::CopyChannelClick);
-  copy->setObjectName(QStringLiteral("CopyChannel"));
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* paste = edit_menu_->addAction(tirel::marked(tirel::text::kPasteChannel, 0), this, &TForm1::PasteChannelClick);
-  paste->setObjectName(QStringLiteral("PasteChannel"));
-  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  edit_menu_->addSeparator();
-  const auto item = [this](const char* text, int letter, const char* name, void (TForm1::*slot)()) {
-    QAction* a = edit_menu_->addAction(tirel::marked(text, letter), this, slot);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-  };
-  item(tirel::text::kFillItem, 0, "Fill", &TForm1::FillClick);
-  item(tirel::text::kTxFrqFollowsItem, 0, "TxFrqFollows", &TForm1::TxFrqFollowsClick);
-  item(tirel::text::kTxToneFollowsItem, 0, "TxToneFollows", &TForm1::TxToneFollowsClick);
-  edit_menu_->addSeparator();
-  item(tirel::text::kCompareFileItem, 11, "CompareFile", &TForm1::CompareFileClick);
-  item(tirel::text::kCompareRadioItem, 13, "CompareRadio", &TForm1::CompareRadioClick);
-  item(tirel::text::kTakeValueItem, 2, "TakeValue", &TForm1::TakeValueClick)->setEnabled(false);
-  item(tirel::text::kClearMarksItem, 1, "ClearMarks", &TForm1::ClearMarksClick)->setEnabled(false);
-  refresh_edit_items();
-  return edit_menu_;
-}
-
-QAction* TForm1::edit_action(const char* name) const {
-  return edit_menu_ ? edit_menu_->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
-}
-
-void TForm1::refresh_edit_items() {
-  QAction* undo = edit_action("Undo");
-  QAction* redo = edit_action("Redo");
-  if (!undo || !redo) return;
-  const auto named = [](const char* item, const std::string& step) {
-    const QString shown = tirel::marked(item, 0);
-    return step.empty() ? shown : shown + qs(tirel::text::kStepSeparator) + QString::fromStdString(step);
-  };
-  const tirel::EditHistory& history = set_.history();
-  undo->setText(named(tirel::text::kUndo, history.undo_label()));
-  undo->setEnabled(history.can_undo());
-  redo->setText(named(tirel::text::kRedo, history.redo_label()));
-  redo->setEnabled(history.can_redo());
-}
-
 // As an opened file is shown: the band list and its limits follow the band code. A read or a
 // change of band undone gives the set back its file name, redone takes it away again.
 void TForm1::UndoClick() {
@@ -154,10 +102,7 @@ void TForm1::build_selection_commands() {
   });
   channels_->show_marks_of([this](int n, tirel::ColumnId id) { return compare_->cell_tip(n, id); });
   connect(compare_, &tirel::CompareView::marks_changed, channels_, &tirel::ChannelTableModel::marks_changed);
-  connect(compare_, &tirel::CompareView::active_changed, this, [this](bool on) {
-    edit_action("TakeValue")->setEnabled(on);
-    edit_action("ClearMarks")->setEnabled(on);
-  });
+  connect(compare_, &tirel::CompareView::active_changed, this, [this] { refresh_edit_items(); });
 }
 
 void TForm1::FillClick() {

@@ -59,7 +59,7 @@ TEST_F(DeskFaults, WheelOverAListWithoutFocusChangesNothing) {
 
 TEST_F(DeskFaults, TabOnTheSettingsPageGoesFromListToListNotThroughTheFrames) {
   TForm1& w = shown_settings_page();
-  EXPECT_TRUE(w.GroupBox201->hasFocus()) << "the page opens with the first frame holding the focus";
+  EXPECT_TRUE(w.settings_page()->GroupBox201->hasFocus()) << "the page opens with the first frame holding the focus";
   QStringList visited;
   for (int i = 0; i < 11; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -108,7 +108,7 @@ TEST_F(Keyboard, CtrlTabAndCtrlPageDownTurnThePagesFromTheTable) {
   grid->setFocus(Qt::MouseFocusReason);
   key(Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(w.PageControl1->currentIndex(), 1);
-  EXPECT_TRUE(w.GroupBox201->hasFocus());
+  EXPECT_TRUE(w.settings_page()->GroupBox201->hasFocus());
   EXPECT_EQ(after(Qt::Key_Tab), QStringLiteral("ComboBox201"));
   key(Qt::Key_PageDown, Qt::ControlModifier);
   EXPECT_EQ(w.PageControl1->currentIndex(), 0);

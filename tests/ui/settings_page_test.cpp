@@ -23,18 +23,18 @@ TEST_F(SettingsPage, DefaultBlokShowsTheDefaultEntries) {
     EXPECT_FALSE(w.setting_list(combo)->isEditable());
   }
   EXPECT_EQ(w.setting_list(206), nullptr);
-  EXPECT_EQ(w.GroupBox201->title(), QString::fromUtf8(" Параметры радиостанции "));
-  EXPECT_EQ(w.GroupBox202->title(), QString::fromUtf8(" Параметры сканирования "));
-  EXPECT_TRUE(w.GroupBox201->font().bold());
-  EXPECT_EQ(w.GroupBox201->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-  EXPECT_EQ(w.GroupBox202->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(w.settings_page()->GroupBox201->title(), QString::fromUtf8(" Параметры радиостанции "));
+  EXPECT_EQ(w.settings_page()->GroupBox202->title(), QString::fromUtf8(" Параметры сканирования "));
+  EXPECT_TRUE(w.settings_page()->GroupBox201->font().bold());
+  EXPECT_EQ(w.settings_page()->GroupBox201->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(w.settings_page()->GroupBox202->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 }
 
 TEST_F(SettingsPage, ListsAreInTheirFramesWithRightAlignedLabels) {
   TForm1& w = open_window();
   for (const Setting& s : settings()) {
     QComboBox* list = w.setting_list(s.combo);
-    EXPECT_EQ(list->parentWidget(), s.combo <= 205 ? w.GroupBox201 : w.GroupBox202) << s.combo;
+    EXPECT_EQ(list->parentWidget(), s.combo <= 205 ? w.settings_page()->GroupBox201 : w.settings_page()->GroupBox202) << s.combo;
     QLabel* label = nullptr;
     for (QLabel* l : list->parentWidget()->findChildren<QLabel*>())
       if (l->buddy() == list) label = l;
@@ -42,7 +42,7 @@ TEST_F(SettingsPage, ListsAreInTheirFramesWithRightAlignedLabels) {
     EXPECT_EQ(label->text(), QString::fromUtf8(s.label));
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
     EXPECT_FALSE(label->font().bold());
-    EXPECT_NE(label->palette().color(QPalette::WindowText), w.GroupBox201->palette().color(QPalette::WindowText));
+    EXPECT_NE(label->palette().color(QPalette::WindowText), w.settings_page()->GroupBox201->palette().color(QPalette::WindowText));
     ASSERT_EQ(list->count(), static_cast<int>(s.entries.size()));
     for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->itemText(i), QString::fromUtf8(s.entries[static_cast<std::size_t>(i)]));
   }

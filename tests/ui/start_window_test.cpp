@@ -206,7 +206,7 @@ TEST_F(FirstStart, OptionsMenuSwitchesPagesAndSettingsPageFocusesItsFirstFrame) 
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   w.N16Click();
   EXPECT_EQ(w.PageControl1->currentIndex(), 1);
-  EXPECT_TRUE(w.GroupBox201->hasFocus());
+  EXPECT_TRUE(w.settings_page()->GroupBox201->hasFocus());
   w.N15Click();
   EXPECT_EQ(w.PageControl1->currentIndex(), 0);
 }

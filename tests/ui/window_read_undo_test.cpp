@@ -27,7 +27,9 @@ TEST(WindowReadUndo, AReadIsOneStepUndoneWithItsBandAndLockedMeanwhile) {
   test::WindowOnSim p(sim.path());
   TForm1& w = *p.window;
   w.show();
-  w.ComboBox203Change(8);  // squelch 9: a step to undo
+  QComboBox* squelch = w.setting_list(203);  // squelch 9: a step to undo
+  squelch->setCurrentIndex(8);
+  emit squelch->activated(8);
   const Blok edited = w.blok();
   bool undone_meanwhile = true;
   QTimer::singleShot(400, [&] {
