@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/fleet_set.h"
 #include "blok/channel.h"
 #include "blok/default_blok.h"
 #include "blok/lint.h"
@@ -19,17 +20,8 @@ std::vector<std::string> texts(const Blok& b) {
   return out;
 }
 
-// Band 1 (146–174 MHz), sixteen different channels that are on and scanned, priority channel off.
-Blok good_set() {
-  Blok b = new_blok(1);
-  for (int n = 1; n <= kChannelCount; ++n) {
-    Channel c = read_channel(b, n);
-    c.rx = {150000000 + 25000LL * n, 2500};
-    c.tx = c.rx;
-    write_channel(b, n, c);
-  }
-  return b;
-}
+// Sixteen channels that are on and differ: nothing to object to.
+Blok good_set() { return test::fleet_set(); }
 
 void set_entry(Blok& b, int combo, int entry) { store_setting(b, *setting_by_combo(combo), entry); }
 

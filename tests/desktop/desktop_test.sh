@@ -39,7 +39,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 # Until openbox announces itself, a new window would be mapped without a frame.
-for _ in $(seq 200); do
+for _ in $(seq 600); do  # up to 30 s: a machine busy with a build starts it slowly
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done

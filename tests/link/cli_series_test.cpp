@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "../support/fleet_set.h"
 #include "blok/channel.h"
 #include "blok/default_blok.h"
 #include "blok/settings.h"
@@ -25,19 +26,8 @@ namespace {
 
 using test::SimRadio;
 
-// Band 1, sixteen different channels: a set with nothing to object to.
-Blok fleet_set() {
-  Blok b = new_blok(1);
-  for (int n = 1; n <= kChannelCount; ++n) {
-    Channel c = read_channel(b, n);
-    c.rx = {150000000 + 25000LL * n, 2500};
-    c.tx = c.rx;
-    write_channel(b, n, c);
-  }
-  return b;
-}
-// SHA-256 of fleet_set()'s 1536 bytes, its first 16 digits (sha256sum of the file).
-constexpr const char* kFleetHash = "36816111cdf3b890";
+using test::fleet_set;
+using test::kFleetHash;
 
 // A workshop's folder with the set in it; tirel12-cli runs there, so its journal is Save/journal.csv.
 struct Workshop {

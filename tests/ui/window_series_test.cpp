@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "../support/fleet_set.h"
 #include "blok/channel.h"
 #include "blok/default_blok.h"
 #include "blok/settings.h"
@@ -35,17 +36,7 @@ namespace {
 using test::ScriptedPrompter;
 using test::SimRadio;
 
-// Band 1, sixteen different channels: nothing to object to.
-Blok fleet_set() {
-  Blok b = new_blok(1);
-  for (int n = 1; n <= kChannelCount; ++n) {
-    Channel c = read_channel(b, n);
-    c.rx = {150000000 + 25000LL * n, 2500};
-    c.tx = c.rx;
-    write_channel(b, n, c);
-  }
-  return b;
-}
+using test::fleet_set;
 // The first 16 hex digits of the SHA-256 of fleet_set()'s bytes (sha256sum of the file).
 const QString kFleetHash = QStringLiteral("36816111cdf3b890");
 
