@@ -65,6 +65,10 @@ TForm1::TForm1(const QString& working_folder, QWidget* parent)
 
   QDir().mkdir(save_folder());
   read_config();
+  files_ = std::make_unique<tirel::SetFiles>(
+      set_, tirel::SetFiles::Window{this, save_folder(), [this] { return ComboBox1->currentIndex(); },
+                                    [this](const QString& name) { remember_file(name); },
+                                    [this] { PageControl1->setFocus(); }});
 
   build_menu_and_tools();
   build_frame();

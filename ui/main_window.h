@@ -20,6 +20,7 @@
 #include "ui/edit_history.h"
 #include "ui/param_set.h"
 #include "ui/programmer_status.h"
+#include "ui/set_files.h"
 #include "ui/set_name.h"
 #include "ui/settings_page.h"
 
@@ -117,7 +118,7 @@ class TForm1 : public QMainWindow {
   tirel::print::ReportSystem RvSystem1;
   tirel::print::ReportProject RvProject1{RvSystem1};
 
-  enum class SaveOutcome { saved, cancelled, failed };
+  using SaveOutcome = tirel::SaveOutcome;
 
  public slots:
   // Redraws the window from the set (both pages, the band list, the title, the status bar's
@@ -231,6 +232,7 @@ class TForm1 : public QMainWindow {
   tirel::ParamSet set_;
   tirel::ChannelTableModel* channels_ = nullptr;
   tirel::SettingsPage* settings_ = nullptr;
+  std::unique_ptr<tirel::SetFiles> files_;  // new, open, save, save as and the save question
   bool config_warned_ = false;
   bool backup_warned_ = false;
   std::string last_backup_;  // the backup the next journal line names; taken by that line

@@ -1,5 +1,5 @@
-// Sets opened from outside the open dialog: the command line, another copy of the program
-// handing its file over, and the list of recent files.
+// The file commands of the menu, and sets opened from outside the open dialog: the command line,
+// another copy of the program handing its file over, and the list of recent files.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +16,13 @@ namespace {
 constexpr int kRetryMs = 250;
 
 }  // namespace
+
+void TForm1::N2Click() { files_->new_set(); }
+void TForm1::N3Click() { files_->open(); }
+TForm1::SaveOutcome TForm1::N5Click() { return files_->save(); }
+TForm1::SaveOutcome TForm1::N6Click() { return files_->save_as(); }
+bool TForm1::save_izm() { return files_->may_replace(); }
+bool TForm1::open_set(const QString& name) { return files_->open_file(name); }
 
 void TForm1::open_from_outside(const QString& name) {
   pending_opens_ << name;
