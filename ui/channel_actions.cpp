@@ -20,14 +20,18 @@ void TForm1::connect_channel_actions() {
       connect(box, &QCheckBox::clicked, this, [this, number] { CheckBoxClick(number); });
     }
   }
-  // A right click selects the cell under it (the table does that) and offers copy and paste;
-  // it toggles nothing.
+  // A right click selects the cell under it (the table does that) and offers what acts on the
+  // chosen channels: copy and paste, the fill and transmit-follows-receive, and the compare
+  // view's taking of values; it toggles nothing.
   StringGrid101->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(StringGrid101, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(StringGrid101);
     menu.setObjectName(QStringLiteral("ChannelMenu"));
-    menu.addAction(edit_action("CopyChannel"));
-    menu.addAction(edit_action("PasteChannel"));
+    for (const char* name : {"CopyChannel", "PasteChannel", "", "Fill", "TxFrqFollows", "TxToneFollows", "",
+                             "TakeValue", "ClearMarks"}) {
+      if (!*name) menu.addSeparator();
+      else if (QAction* a = edit_action(name)) menu.addAction(a);
+    }
     menu.exec(StringGrid101->viewport()->mapToGlobal(at));
   });
 }

@@ -140,7 +140,7 @@ TEST_F(ChannelClipboard, ACopyFromAnotherBandIsCheckedAgainstThisOne) {
   EXPECT_EQ(w.blok(), band3);
 }
 
-TEST_F(ChannelClipboard, ARightClickOffersCopyAndPasteAndTogglesNothing) {
+TEST_F(ChannelClipboard, ARightClickOffersTheCommandsOnChosenChannelsAndTogglesNothing) {
   TForm1& w = *window;
   QStringList offered;
   auto* poll = new QTimer(window.get());
@@ -158,7 +158,11 @@ TEST_F(ChannelClipboard, ARightClickOffersCopyAndPasteAndTogglesNothing) {
   QApplication::sendEvent(grid->viewport(), &ask);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 3000));
   poll->stop();
-  EXPECT_EQ(offered, (QStringList{QString::fromUtf8("&Копировать канал"), QString::fromUtf8("&Вставить канал")}));
+  // Copy and paste, then what acts on the chosen channels (separators have no text).
+  EXPECT_EQ(offered, (QStringList{QString::fromUtf8("&Копировать канал"), QString::fromUtf8("&Вставить канал"), "",
+                                  QString::fromUtf8("&Заполнить частоты…"), QString::fromUtf8("&Частота ПРД = частоте ПРМ"),
+                                  QString::fromUtf8("&Субтон ПРД = субтону ПРМ"), "", QString::fromUtf8("Вз&ять значение"),
+                                  QString::fromUtf8("С&нять отметки различий")}));
   EXPECT_EQ(grid->currentIndex().row(), 3);
   EXPECT_EQ(w.blok(), new_blok(1));
   EXPECT_FALSE(w.modified());
