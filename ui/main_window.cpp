@@ -69,6 +69,7 @@ TForm1::TForm1(const QString& working_folder, QWidget* parent)
       set_, tirel::SetFiles::Window{this, save_folder(), [this] { return ComboBox1->currentIndex(); },
                                     [this](const QString& name) { remember_file(name); },
                                     [this] { PageControl1->setFocus(); }});
+  lists_ = std::make_unique<tirel::ListCommands>(set_, tirel::ListCommands::Window{this, save_folder()});
 
   build_menu_and_tools();
   build_frame();
@@ -97,11 +98,13 @@ void TForm1::create_dialogs() {
   radio_->resolve_port = [folder = working_folder_](int n) { return tirel::port_device_from_config(n, folder); };
   Form2 = &radio_->dialog();
   Form10 = &radio_->progress();
+  radio_commands_ = std::make_unique<tirel::RadioCommands>(set_, *radio_,
+                                                            tirel::RadioCommands::Window{this, backup_folder()});
   radio_->keep_journal(tirel::to_path(save_folder()) / tirel::kJournalName);
   radio_->journal_names = [this] {
     // A line names the backup made for its exchange, and only that line.
     return tirel::RadioLink::JournalNames{set_.name().file.toStdString(), tirel::set_hash(set_.blok()), {},
-                                          std::exchange(last_backup_, {})};
+                                          radio_commands_->take_last_backup()};
   };
   Form3 = new TForm3(this);
   Form4 = new TForm4(this);

@@ -18,8 +18,10 @@
 #include "print/report_project.h"
 #include "ui/channel_table_model.h"
 #include "ui/edit_history.h"
+#include "ui/list_commands.h"
 #include "ui/param_set.h"
 #include "ui/programmer_status.h"
+#include "ui/radio_commands.h"
 #include "ui/set_files.h"
 #include "ui/set_name.h"
 #include "ui/settings_page.h"
@@ -211,12 +213,6 @@ class TForm1 : public QMainWindow {
   void FormClose();
   void warn_config_not_saved(const QString& error, bool closing = false);
   void warn_config(const char* text, const QString& error);  // once per run, whatever the text
-  // Saves the blok as a backup of a read or a write; a failure is told once a run and stops nothing.
-  void back_up(bool after_read);
-  // The set's findings, if any, and the question whether to write all the same (No by default).
-  bool set_may_go_out();
-  // Reads the radio and tells whether it holds the window's set, after `first_line` when given.
-  void check_radio(const QString& first_line);
   void refresh_edit_items();
   // The commands on several channels and the compare view, once the table and the dialogs exist.
   void build_selection_commands();
@@ -225,17 +221,14 @@ class TForm1 : public QMainWindow {
   void remember_file(const QString& name);
   // A file picked from the recent list; one that has gone away is reported and dropped.
   void open_recent(const QString& name);
-  // "Импорт из CSV…" of a list whose rows are chosen: a CHIRP channel list.
-  void chirp_import(const QString& name, const std::string& text);
 
   QString working_folder_;
   tirel::ParamSet set_;
   tirel::ChannelTableModel* channels_ = nullptr;
   tirel::SettingsPage* settings_ = nullptr;
   std::unique_ptr<tirel::SetFiles> files_;  // new, open, save, save as and the save question
+  std::unique_ptr<tirel::ListCommands> lists_;  // the channel list in and out, copy and paste
   bool config_warned_ = false;
-  bool backup_warned_ = false;
-  std::string last_backup_;  // the backup the next journal line names; taken by that line
   bool closed_ = false;
   QPoint start_position_{10, 10};  // the frame's top-left from config.ini
 
@@ -246,18 +239,12 @@ class TForm1 : public QMainWindow {
   HelpWindow* help_window_ = nullptr;
   // The radio commands with their dialogs (TForm2, TForm10); made in create_dialogs().
   std::unique_ptr<tirel::RadioLink> radio_;
+  std::unique_ptr<tirel::RadioCommands> radio_commands_;
   tirel::ProgrammerStatus programmer_tick_;
 
   std::map<std::string, QAction*> actions_;  // by name, as the actions table builds them
   RecentFilesMenu* recent_ = nullptr;
   QStringList pending_opens_;
-  // The channel last copied: its bytes, the band of its set and the text put on the clipboard.
-  struct CopiedChannel {
-    std::array<std::uint8_t, 16> data;
-    int band;
-    QString text;
-  };
-  std::optional<CopiedChannel> copied_;
   tirel::BulkEdits* bulk_ = nullptr;
   tirel::CompareView* compare_ = nullptr;
 };

@@ -1,29 +1,15 @@
 // Radio commands and the programmer status: read, write, programmer choice, status tick.
 #include <QTimer>
 
-#include "ui/texts.h"
 #include "ui/main_window.h"
 #include "ui/radio_link.h"
 
 void TForm1::N12Click() {
-  if (!radio_) return;
-  radio_->read([this](const tirel::ReadBuffer& rb) {
-    // One step, shown before the user is told the read worked.
-    set_.edit(QString::fromUtf8(tirel::text::kStepRead), [&](tirel::Blok& b) {
-      tirel::take_read(rb, b);
-      // The radio's set is no longer the file that was open: Save must ask for a name.
-      set_.rename({QString(), tirel::SetName::Origin::radio});
-      set_.take_band(tirel::answered_band(rb).value_or(set_.remembered_band()));
-    });
-    // The copy is on disk before the user is told the read worked.
-    back_up(true);
-  });
+  if (radio_commands_) radio_commands_->read();
 }
 
 void TForm1::N13Click() {
-  if (!radio_ || !set_may_go_out()) return;
-  back_up(false);
-  radio_->write(set_.blok());
+  if (radio_commands_) radio_commands_->write();
 }
 
 void TForm1::N18Click() {
