@@ -1,9 +1,10 @@
-// The main window's frame: start-up, menu, tool bar, band bar, pages, status bar and close.
+// The main window: start-up, frame, band bar, pages, status bar, config.ini and close.
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
@@ -13,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "blok/default_blok.h"
@@ -21,6 +23,7 @@
 #include "link/port_names.h"
 #include "link/texts.h"
 #include "prompt/prompter.h"
+#include "prompt/window_place.h"
 #include "ui/dialog_place.h"
 #include "ui/file_path.h"
 #include "ui/help_window.h"
@@ -157,22 +160,6 @@ void TForm1::set_programmer_status(const QString& text) { status_panel0_->setTex
 QString TForm1::current_file_name() const { return set_.name().file; }
 void TForm1::set_current_file_name(const QString& path) { set_.rename(tirel::SetName::of_file(path)); }
 
-void TForm1::N10Click() { close(); }
-
-void TForm1::N15Click() { PageControl1->setCurrentIndex(0); }
-
-void TForm1::N16Click() { PageControl1->setCurrentIndex(1); }
-
-void TForm1::N20Click() {
-  if (!help_window_) help_window_ = new HelpWindow(this);
-  help_window_->show_contents(working_folder_);
-}
-
-void TForm1::N21Click() {
-  if (!Form11) Form11 = new TForm11(this);
-  Form11->exec();
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     if (!save_izm()) {
@@ -188,4 +175,103 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
   write_config_at_close();
   if (const tirel::FileResult r = recent_->save(); !r.ok) warn_config_not_saved(QString::fromStdString(r.error));
+}
+
+QWidget* TForm1::build_band_bar() {
+  auto* bar = new QFrame(this);
+  bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bar->setFixedHeight(34);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(8, 2, 8, 2);
+  auto* label = new QLabel(QString::fromUtf8(tirel::text::kBandLabel), bar);
+  QFont bold = font();
+  bold.setBold(true);
+  label->setFont(bold);
+  row->addWidget(label);
+
+  ComboBox1 = new QComboBox(bar);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  for (const tirel::Band& band : tirel::kBands) ComboBox1->addItem(QString::fromUtf8(band.text));
+  ComboBox1->setCurrentIndex(tirel::kStartupBand);
+  ComboBox1->setFixedWidth(200);
+  label->setBuddy(ComboBox1);
+  // activated: only the user's pick runs the change handler, never a selection made by the program.
+  connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Change(); });
+  row->addWidget(ComboBox1);
+  row->addStretch(1);
+  return bar;
+}
+
+void TForm1::frq_set() { set_.take_band(ComboBox1->currentIndex()); }
+
+void TForm1::ComboBox1Change() {
+  const int index = ComboBox1->currentIndex();
+  if (index == set_.remembered_band()) return;
+  {
+    const auto answer = tirel::prompter().message(
+        this, QMessageBox::Warning, QString::fromUtf8(tirel::text::kBandQuestionCaption),
+        QString::fromUtf8(tirel::text::kBandQuestion), QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+      frq_set();
+      set_.edit(QString::fromUtf8(tirel::text::kStepBand), [&](tirel::Blok& b) {
+        b = tirel::new_blok(index);
+        set_.rename({});  // a new set of defaults, no longer the file's
+      });
+    } else {
+      print_wind_blok();  // the list shows the band the set keeps
+    }
+  }
+}
+
+void TForm1::read_config() {
+  tirel::Config c;
+  c.programmer_mode = programmer_mode;
+  c.port_index = port_index;
+  c.x = 10;
+  c.y = 10;
+  tirel::FileResult r = tirel::read_or_create_config(tirel::to_path(config_path()), c);
+  programmer_mode = c.programmer_mode;
+  port_index = c.port_index;
+  start_position_ = QPoint(c.x, c.y);
+  if (r.ok) return;
+  std::error_code ec;
+  const bool there = std::filesystem::symlink_status(tirel::to_path(config_path()), ec).type() !=
+                     std::filesystem::file_type::not_found;
+  warn_config(there ? tirel::text::kConfigNotRead : tirel::text::kConfigNotSaved, QString::fromStdString(r.error));
+}
+
+// "Х" and "У" are the frame's left and top. A position that would leave the title bar out of
+// reach (a monitor taken away, a hand-edited file) brings the window wholly onto the nearest screen.
+void TForm1::place_at_start() {
+  adjustSize();
+  const QMargins m = tirel::expected_frame_margins(this);
+  const QPoint p = tirel::reachable_frame_position(start_position_, size().grownBy(m), m.top(),
+                                                   tirel::available_screen_areas());
+  tirel::move_frame_to(this, p);
+}
+
+void TForm1::write_config_at_close() {
+  tirel::Config c;
+  c.programmer_mode = programmer_mode;
+  c.port_index = port_index;
+  // Where the frame is, title bar included: the next start puts the frame there again.
+  const QPoint frame = frameGeometry().topLeft();
+  c.x = frame.x();
+  c.y = frame.y();
+  tirel::FileResult r = tirel::write_config(tirel::to_path(config_path()), c);
+  if (!r.ok) warn_config_not_saved(QString::fromStdString(r.error), true);
+}
+
+// A folder or file without write access costs the user only the remembered settings; the
+// program says so once per run and goes on.
+void TForm1::warn_config_not_saved(const QString& error, bool closing) {
+  warn_config(closing ? tirel::text::kConfigNotSavedAtClose : tirel::text::kConfigNotSaved, error);
+}
+
+void TForm1::warn_config(const char* text, const QString& error) {
+  if (config_warned_) return;
+  config_warned_ = true;
+  tirel::prompter().message(isVisible() ? this : nullptr, QMessageBox::Warning,
+                            QString::fromUtf8(tirel::text::kConfigCaption),
+                            QString::fromUtf8(text).arg(QDir::toNativeSeparators(config_path()), error), QMessageBox::Ok);
 }
