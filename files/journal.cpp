@@ -1,5 +1,6 @@
 #include "files/journal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <system_error>
@@ -50,7 +51,8 @@ std::string journal_time(std::chrono::system_clock::time_point when) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
   const long off = utc_offset_minutes(local, utc);
-  const long a = off < 0 ? -off : off;
+  // Offsets on Earth stay within ±14 hours; the clamp also tells the compiler the text fits.
+  const long a = std::min(off < 0 ? -off : off, 24L * 60 - 1);
   char zone[16];
   std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", off < 0 ? '-' : '+', a / 60, a % 60);
   return std::string(stamp) + zone;
