@@ -63,11 +63,6 @@ class TForm1 : public QMainWindow {
 
   // The dialogs the window shows, created once in the order TForm11, TForm2, TForm10, TForm3, TForm4.
   void create_dialogs();
-  TForm11* Form11 = nullptr;
-  TForm2* Form2 = nullptr;
-  TForm10* Form10 = nullptr;
-  TForm3* Form3 = nullptr;
-  TForm4* Form4 = nullptr;
 
   // The parameter set: every edit goes through it, and print_wind_blok() follows its announcements.
   tirel::ParamSet& set() { return set_; }
@@ -94,7 +89,6 @@ class TForm1 : public QMainWindow {
   std::uint8_t status_blink = 0;
   QString programmer_status() const;
   void set_programmer_status(const QString& text);
-  QTimer* Timer1 = nullptr;
 
   // The current parameter file: the text of the status bar's second panel, empty for none.
   QString current_file_name() const;
@@ -106,15 +100,28 @@ class TForm1 : public QMainWindow {
   // Where every read and write leaves a copy of the parameter set.
   QString backup_folder() const { return save_folder() + QStringLiteral("/backup"); }
 
-  // Widgets other parts of the program work with.
-  QComboBox* ComboBox1 = nullptr;
-  QTabWidget* PageControl1 = nullptr;
-  QTableView* StringGrid101 = nullptr;
-  QCheckBox* channel_off_box(int n) const { return off_boxes_[static_cast<std::size_t>(n - 1)]; }      // CheckBox1..16
-  QCheckBox* tx_inhibit_box(int n) const { return inhibit_boxes_[static_cast<std::size_t>(n - 1)]; }  // CheckBox21..36
-  QComboBox* setting_list(int combo) const { return settings_->setting_list(combo); }  // ComboBox201..213
-  tirel::SettingsPage* settings_page() const { return settings_; }
-  QStatusBar* StatusBar1 = nullptr;
+  // The window's widgets and dialogs, for tests that click and read what only the window shows.
+  // The program itself works through the set, the models and the commands.
+  struct PartsForTests {
+    const TForm1& window;
+    TForm11* Form11;
+    TForm2* Form2;
+    TForm10* Form10;
+    TForm3* Form3;
+    TForm4* Form4;
+    QTimer* Timer1;
+    QComboBox* ComboBox1;
+    QTabWidget* PageControl1;
+    QTableView* StringGrid101;
+    QStatusBar* StatusBar1;
+    QCheckBox* channel_off_box(int n) const { return window.channel_off_box(n); }
+    QCheckBox* tx_inhibit_box(int n) const { return window.tx_inhibit_box(n); }
+    QComboBox* setting_list(int combo) const { return window.setting_list(combo); }
+    tirel::SettingsPage* settings_page() const { return window.settings_; }
+  };
+  PartsForTests for_tests() const {
+    return {*this, Form11, Form2, Form10, Form3, Form4, Timer1, ComboBox1, PageControl1, StringGrid101, StatusBar1};
+  }
 
   // The report engine that prints the parameter sheet: the output system and the report project.
   tirel::print::ReportSystem RvSystem1;
@@ -200,6 +207,20 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  TForm11* Form11 = nullptr;
+  TForm2* Form2 = nullptr;
+  TForm10* Form10 = nullptr;
+  TForm3* Form3 = nullptr;
+  TForm4* Form4 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QTableView* StringGrid101 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QCheckBox* channel_off_box(int n) const { return off_boxes_[static_cast<std::size_t>(n - 1)]; }      // CheckBox1..16
+  QCheckBox* tx_inhibit_box(int n) const { return inhibit_boxes_[static_cast<std::size_t>(n - 1)]; }  // CheckBox21..36
+  QComboBox* setting_list(int combo) const { return settings_->setting_list(combo); }  // ComboBox201..213
+
   void build_frame();
   void build_menu_and_tools();
   void add_page_keys();

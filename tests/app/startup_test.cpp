@@ -47,7 +47,7 @@ TEST_F(Startup, FirstCopyInAnEmptyFolderGetsItsWindowAndFolders) {
   EXPECT_EQ(asked_about, work.path());
   EXPECT_TRUE(QDir(work.filePath("Save")).exists());
   EXPECT_TRUE(QFileInfo::exists(work.filePath("config.ini")));
-  EXPECT_NE(window->Form11, nullptr);
+  EXPECT_NE(window->for_tests().Form11, nullptr);
   EXPECT_EQ(window->pos(), QPoint(10, 10));
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(QCoreApplication::applicationName(), QString::fromUtf8("ПО Тирель-12"));

@@ -59,7 +59,7 @@ TEST_F(PrintCommand, SheetShowsTheWindowAndLeavesTheSetAlone) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
   // What the window shows gives the same 173 texts as the set opened from a file would.
   EXPECT_EQ(report_params(w.view()), report_params(view_after_open(before, ",")));
-  EXPECT_TRUE(w.channel_off_box(4)->isChecked());
+  EXPECT_TRUE(w.for_tests().channel_off_box(4)->isChecked());
   EXPECT_EQ(w.blok(), before);
   EXPECT_TRUE(w.modified());
   EXPECT_EQ(w.current_file_name(), path("Save/set.t12"));

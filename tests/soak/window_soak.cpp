@@ -70,7 +70,7 @@ Outcome WindowSoak::run(Op op, const Fault& f, std::mt19937& rng) {
   }
   o.window_enabled = w.isEnabled();
   o.port_closed = !holds_open(terminal);
-  if (w.Form10->isVisible()) o.problem = QStringLiteral("the progress window stayed up");
+  if (w.for_tests().Form10->isVisible()) o.problem = QStringLiteral("the progress window stayed up");
   if (w.blok() != before) o.problem = QStringLiteral("the blok changed");
   sim.stop();
   return o;

@@ -77,7 +77,7 @@ TEST_F(BulkWindow, ShiftClickOnSixteenChannelsThenOneClickSetsEveryWidthAndOneUn
 
 TEST_F(BulkWindow, ShiftArrowsAndCtrlAChooseTheChannelsAndSpaceOrAClickChangesThem) {
   TForm1& w = *window;
-  w.channel_off_box(7)->click();  // an empty row: its cells stay as they are
+  w.for_tests().channel_off_box(7)->click();  // an empty row: its cells stay as they are
   const QByteArray with_seven_off = blok_bytes(w.blok());
   grid->setFocus();
   table_key(Qt::Key_Right, Qt::NoModifier, 4);  // column 5, frequency shift
@@ -94,7 +94,7 @@ TEST_F(BulkWindow, ShiftArrowsAndCtrlAChooseTheChannelsAndSpaceOrAClickChangesTh
   EXPECT_EQ(item_text("Undo"), QStringLiteral("Отменить: сканирование, каналы 1–16"));
 
   // A box ticked beside a chosen channel ticks the boxes of all of them.
-  click_box(w.tx_inhibit_box(2));
+  click_box(w.for_tests().tx_inhibit_box(2));
   for (int n = 1; n <= kChannelCount; ++n)
     EXPECT_EQ(w.blok()[static_cast<std::size_t>(24 * (n - 1) + 11)] & 0x08, n == 7 ? 0x08 : 0x00) << n;
   EXPECT_EQ(item_text("Undo"), QStringLiteral("Отменить: запрет передачи, каналы 1–16"));
@@ -136,7 +136,7 @@ TEST_F(BulkWindow, AFrequencyTypedAndASubToneChosenOnceGoIntoEveryChosenChannel)
 
 TEST_F(BulkWindow, EightChannelsFilledFromPmr446InTwelveAndAHalfKilohertzStepsAsOneStep) {
   TForm1& w = *window;
-  w.ComboBox1->setCurrentIndex(3);
+  w.for_tests().ComboBox1->setCurrentIndex(3);
   w.frq_set();
   put(w, new_blok(3));
   const QByteArray before = blok_bytes(w.blok());

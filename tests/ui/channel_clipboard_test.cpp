@@ -40,7 +40,7 @@ TEST_F(ChannelClipboard, ChannelOneCopiedOntoFiveIsSavedByteForByte) {
   });
   click(1, 5);
   click(1, 7);
-  click_box(w.tx_inhibit_box(1));
+  click_box(w.for_tests().tx_inhibit_box(1));
   const QString file = path(QStringLiteral("Save/set.t12"));
   w.set_current_file_name(file);
   ASSERT_EQ(w.N5Click(), TForm1::SaveOutcome::saved);
@@ -82,7 +82,7 @@ TEST_F(ChannelClipboard, RowsFromASpreadsheetFillChannelsDownwardsAsOneStep) {
   EXPECT_EQ(cell(15, 4).trimmed(), QString::fromUtf8("DCS 023"));
   EXPECT_EQ(cell(15, 6), QString::fromUtf8("  12,5 кГц"));
   EXPECT_EQ(cell(15, 8), QString::fromUtf8("   Включен"));
-  EXPECT_TRUE(w.channel_off_box(16)->isChecked());
+  EXPECT_TRUE(w.for_tests().channel_off_box(16)->isChecked());
   EXPECT_EQ(cell(7, 1), QString::fromUtf8("  150,000000"));  // the row's own number is not where it goes
   EXPECT_EQ(item_text("Undo"), QString::fromUtf8("Отменить: вставка каналов 15–16"));
   key(Qt::Key_Z);
@@ -131,7 +131,7 @@ TEST_F(ChannelClipboard, ACopyFromAnotherBandIsCheckedAgainstThisOne) {
   select(1);
   key(Qt::Key_C);
   prompter.answers = {QMessageBox::Yes};
-  choose(w.ComboBox1, 3);
+  choose(w.for_tests().ComboBox1, 3);
   const Blok band3 = w.blok();
   select(2);
   key(Qt::Key_V);

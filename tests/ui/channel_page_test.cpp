@@ -41,7 +41,7 @@ class ChannelPage : public ::testing::Test {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    grid = w->StringGrid101;
+    grid = w->for_tests().StringGrid101;
   }
   QString cell(int n, int col) { return grid->model()->index(n - 1, col).data().toString(); }
   void click(int n, int col) { test::click_cell(grid, n, col); }
@@ -159,10 +159,10 @@ TEST_F(ChannelPage, AChannelSwitchedOffAndOnComesBackWithItsValues) {
   for (int c = 1; c <= 8; ++c) shown[c] = cell(5, c);
 
   w->set().mark_saved();
-  click_box(w->channel_off_box(5));
+  click_box(w->for_tests().channel_off_box(5));
   EXPECT_TRUE(w->modified());
-  EXPECT_TRUE(w->channel_off_box(5)->isChecked());
-  EXPECT_FALSE(w->tx_inhibit_box(5)->isEnabled());
+  EXPECT_TRUE(w->for_tests().channel_off_box(5)->isChecked());
+  EXPECT_FALSE(w->for_tests().tx_inhibit_box(5)->isEnabled());
   for (int c = 1; c <= 8; ++c) EXPECT_TRUE(cell(5, c).isEmpty()) << c;
   const Blok off = w->blok();
   w->set().mark_saved();
@@ -172,16 +172,16 @@ TEST_F(ChannelPage, AChannelSwitchedOffAndOnComesBackWithItsValues) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(w->blok(), off);
 
-  click_box(w->channel_off_box(5));
+  click_box(w->for_tests().channel_off_box(5));
   EXPECT_EQ(w->blok(), on);
-  EXPECT_TRUE(w->tx_inhibit_box(5)->isEnabled());
+  EXPECT_TRUE(w->for_tests().tx_inhibit_box(5)->isEnabled());
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(cell(5, c), shown[c]) << c;
 }
 
 TEST_F(ChannelPage, AnInhibitedTransmitterIgnoresItsColumnsAndIsReleasedWhole) {
   for (int n = 1; n <= kChannelCount; ++n) {
     const Blok enabled = w->blok();
-    click_box(w->tx_inhibit_box(n));
+    click_box(w->for_tests().tx_inhibit_box(n));
     EXPECT_FALSE(channel_flag(w->blok(), n, ChannelFlag::tx_enabled));
     for (int c : {3, 4, 8}) EXPECT_TRUE(cell(n, c).isEmpty()) << n << " " << c;
     EXPECT_EQ(cell(n, 1), "  150,000000");
@@ -191,16 +191,16 @@ TEST_F(ChannelPage, AnInhibitedTransmitterIgnoresItsColumnsAndIsReleasedWhole) {
     click(n, 7);
     EXPECT_EQ(cell(n, 7), "  Выключен");
     click(n, 7);
-    click_box(w->tx_inhibit_box(n));
+    click_box(w->for_tests().tx_inhibit_box(n));
     EXPECT_EQ(w->blok(), enabled);
     EXPECT_EQ(cell(n, 8), "  Выключен");
   }
 }
 
 TEST_F(ChannelPage, NeitherFocusOnABoxNorARefreshIsAnEdit) {
-  w->channel_off_box(1)->setFocus();
-  QTest::keyClick(w->channel_off_box(1), Qt::Key_Tab);
-  EXPECT_TRUE(w->channel_off_box(2)->hasFocus());
+  w->for_tests().channel_off_box(1)->setFocus();
+  QTest::keyClick(w->for_tests().channel_off_box(1), Qt::Key_Tab);
+  EXPECT_TRUE(w->for_tests().channel_off_box(2)->hasFocus());
   EXPECT_FALSE(w->modified());
   EXPECT_EQ(w->blok(), new_blok(1));
 
@@ -211,20 +211,20 @@ TEST_F(ChannelPage, NeitherFocusOnABoxNorARefreshIsAnEdit) {
   set_channel_flag(b, 8, ChannelFlag::tx_enabled, false);
   const Blok before = b;
   test::put(*w, b);
-  EXPECT_TRUE(w->channel_off_box(7)->isChecked());
-  EXPECT_TRUE(w->tx_inhibit_box(8)->isChecked());
+  EXPECT_TRUE(w->for_tests().channel_off_box(7)->isChecked());
+  EXPECT_TRUE(w->for_tests().tx_inhibit_box(8)->isChecked());
   set_channel_flag(b, 7, ChannelFlag::on, true);
   Blok expected = b;
   test::put(*w, b);
-  EXPECT_FALSE(w->channel_off_box(7)->isChecked());
+  EXPECT_FALSE(w->for_tests().channel_off_box(7)->isChecked());
   EXPECT_EQ(w->blok(), expected);
   EXPECT_NE(expected, before);
   EXPECT_EQ(w->history().undo_count(), 0u);
 }
 
 TEST_F(ChannelPage, TheSpaceKeyOnABoxSwitchesTheChannel) {
-  w->channel_off_box(12)->setFocus();
-  QTest::keyClick(w->channel_off_box(12), Qt::Key_Space);
+  w->for_tests().channel_off_box(12)->setFocus();
+  QTest::keyClick(w->for_tests().channel_off_box(12), Qt::Key_Space);
   QCoreApplication::processEvents();
   EXPECT_FALSE(channel_flag(w->blok(), 12, ChannelFlag::on));
   EXPECT_TRUE(cell(12, 1).isEmpty());

@@ -78,7 +78,7 @@ TEST_F(ChirpCommands, MarineListShowsEveryRowTicksSixteenAndFillsChosenChannels)
   EXPECT_EQ(w.channel_table().index(2, 3).data().toString(), QStringLiteral("  156,450000"));
   EXPECT_EQ(w.channel_table().index(3, 7).data().toString(), QStringLiteral("  Выключен")) << "SEA 13 is left out of scanning";
   EXPECT_EQ(w.channel_table().index(14, 1).data().toString(), QStringLiteral("  156,475000")) << "SEA 69 in channel 15";
-  EXPECT_TRUE(w.channel_off_box(16)->isChecked());
+  EXPECT_TRUE(w.for_tests().channel_off_box(16)->isChecked());
   EXPECT_TRUE(w.channel_table().index(15, 1).data().toString().isEmpty());
   for (int i = layout::channel_base(17); i < kBlokSize; ++i)
     ASSERT_EQ(w.blok()[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << "settings, offset " << i;

@@ -131,7 +131,7 @@ TEST(CompareRadio, EveryColumnBoxAndSettingThatTheRadioHoldsOtherwiseIsMarked) {
   w.CompareRadioClick();
   EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front().text.toStdString();
   EXPECT_EQ(sim.log_of("cmd rEAD").size(), 1u);
-  EXPECT_EQ(marked_cells(w.StringGrid101),
+  EXPECT_EQ(marked_cells(w.for_tests().StringGrid101),
             (QStringList{"3:1", "3:2", "3:3", "3:4", "3:5", "3:6", "3:7", "3:8"}));
   const QStringList lines = panel_lines(w);
   ASSERT_EQ(lines.size(), 11);
@@ -151,7 +151,7 @@ TEST(CompareRadio, EveryColumnBoxAndSettingThatTheRadioHoldsOtherwiseIsMarked) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QListWidget* list = w.compare_view()->panel()->list;
   list->setCurrentRow(10);
-  EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 1);
   list->setFocus();
   w.TakeValueClick();
   const auto squelch = static_cast<std::size_t>(setting_by_combo(203)->offset);

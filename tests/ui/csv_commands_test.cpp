@@ -55,10 +55,10 @@ TEST_F(CsvCommands, ExportedTableEditedAsTextComesBackIntoTheWindow) {
   EXPECT_TRUE(w.channel_table().index(2, 3).data().toString().isEmpty()) << "the channel may not transmit now";
   EXPECT_NE(blok_to_frq_str(w.blok(), 3, Dir::tx).find("452,5"), std::string::npos);
   EXPECT_EQ(w.channel_table().index(2, 6).data().toString(), QString::fromUtf8(blok_text::kNarrowText));
-  EXPECT_TRUE(w.tx_inhibit_box(3)->isChecked());
-  EXPECT_FALSE(w.channel_off_box(3)->isChecked());
+  EXPECT_TRUE(w.for_tests().tx_inhibit_box(3)->isChecked());
+  EXPECT_FALSE(w.for_tests().channel_off_box(3)->isChecked());
   EXPECT_TRUE(w.modified());
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 3) << "the band stays";
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 3) << "the band stays";
   for (int n = 1; n <= kChannelCount; ++n) {
     if (n == 3) continue;
     for (int i = layout::channel_base(n); i < layout::channel_base(n) + 24; ++i)

@@ -38,7 +38,7 @@ TEST_F(DeskFaults, WheelOverAListWithoutFocusChangesNothing) {
   TForm1& w = shown_settings_page();
   const Blok before = w.blok();
   for (int combo : {201, 202, 203, 204, 205, 209, 210, 211, 212, 213}) {
-    QComboBox* list = w.setting_list(combo);
+    QComboBox* list = w.for_tests().setting_list(combo);
     const int shown = list->currentIndex();
     wheel_down(list);
     EXPECT_EQ(list->currentIndex(), shown) << "ComboBox" << combo;
@@ -48,7 +48,7 @@ TEST_F(DeskFaults, WheelOverAListWithoutFocusChangesNothing) {
   EXPECT_FALSE(w.modified());
 
   // A list the user has clicked into follows the wheel, into the blok.
-  QComboBox* squelch = w.setting_list(203);
+  QComboBox* squelch = w.for_tests().setting_list(203);
   squelch->setFocus(Qt::MouseFocusReason);
   const int shown = squelch->currentIndex();
   wheel_down(squelch);
@@ -59,7 +59,7 @@ TEST_F(DeskFaults, WheelOverAListWithoutFocusChangesNothing) {
 
 TEST_F(DeskFaults, TabOnTheSettingsPageGoesFromListToListNotThroughTheFrames) {
   TForm1& w = shown_settings_page();
-  EXPECT_TRUE(w.settings_page()->GroupBox201->hasFocus()) << "the page opens with the first frame holding the focus";
+  EXPECT_TRUE(w.for_tests().settings_page()->GroupBox201->hasFocus()) << "the page opens with the first frame holding the focus";
   QStringList visited;
   for (int i = 0; i < 11; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -23,7 +23,7 @@ class ShownWindowTest : public WindowTest {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    grid = window->StringGrid101;
+    grid = window->for_tests().StringGrid101;
   }
 
   void click(int n, int col, Qt::MouseButton button = Qt::LeftButton) { click_cell(grid, n, col, button); }

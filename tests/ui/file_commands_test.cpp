@@ -37,7 +37,7 @@ class FileCommands : public WindowTest {
     QString cell;
   };
   Snapshot snap() const {
-    return {window->blok(), window->ComboBox1->currentIndex(), window->band_limits(), window->current_file_name(),
+    return {window->blok(), window->for_tests().ComboBox1->currentIndex(), window->band_limits(), window->current_file_name(),
             window->modified(), window->channel_table().index(0, 1).data().toString()};
   }
   void expect_same(const Snapshot& a) const {
@@ -74,7 +74,7 @@ TEST_F(FileCommands, NewAsksAndOnYesRebuildsTheSelectedBandsDefaults) {
   EXPECT_TRUE(w.current_file_name().isEmpty());
   EXPECT_FALSE(w.modified());
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Новый набор[*] — ПО Тирель-12   Версия 1.1"));
-  EXPECT_EQ(w.setting_list(201)->currentText(), QString::fromUtf8("60 секунд"));
+  EXPECT_EQ(w.for_tests().setting_list(201)->currentText(), QString::fromUtf8("60 секунд"));
   EXPECT_FALSE(QFileInfo::exists(path("Save/a.t12")));
 }
 
@@ -87,13 +87,13 @@ TEST_F(FileCommands, OpenReadsTheSetSelectsItsBandAndTakesItsBytesAsUnmodified) 
   EXPECT_EQ(prompter.last_dir, path("Save"));
   EXPECT_EQ(prompter.last_filter, QString::fromUtf8("Файлы Тирель-12 (*.t12)"));
   EXPECT_EQ(blok_bytes(w.blok()), read_file(file));
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 3);
   EXPECT_EQ(w.band_limits().lower, 436000000);
   EXPECT_EQ(w.band_limits().upper, 472000000);
   EXPECT_EQ(w.current_file_name(), file);
   EXPECT_FALSE(w.modified());
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("radio.t12[*] — ПО Тирель-12   Версия 1.1"));
-  EXPECT_EQ(w.setting_list(201)->currentText(), QString::fromUtf8("210 секунд"));
+  EXPECT_EQ(w.for_tests().setting_list(201)->currentText(), QString::fromUtf8("210 секунд"));
   EXPECT_TRUE(prompter.messages.empty());  // no band question for a band chosen by the file
 }
 
@@ -118,7 +118,7 @@ TEST_F(FileCommands, DamagedSetsAndSpecialFilesAreRefusedAndChangeNothing) {
   TForm1& w = open_window();
   prompter.open_names = {write_set(QStringLiteral("good.t12"), 4, 0x30)};
   w.N3Click();
-  ASSERT_EQ(w.ComboBox1->currentIndex(), 4);
+  ASSERT_EQ(w.for_tests().ComboBox1->currentIndex(), 4);
   Blok band = new_blok(2);
   band[layout::kBandCode] = 9;
   ASSERT_TRUE(write_file(path("Save/band.t12"), blok_bytes(band)));
@@ -263,7 +263,7 @@ TEST_F(FileCommands, FailedSavesKeepTheFlagTheNameAndTheOldFile) {
 TEST_F(FileCommands, SavedSetOpensAgainByteForByte) {
   TForm1& w = open_window();
   prompter.answers = {QMessageBox::Yes};
-  choose(w.ComboBox1, 5);
+  choose(w.for_tests().ComboBox1, 5);
   poke(w, [&](Blok& b) { b[774] = 0x07; });
   prompter.save_names = {path("Save/round.t12")};
   ASSERT_EQ(w.N6Click(), TForm1::SaveOutcome::saved);
@@ -274,8 +274,8 @@ TEST_F(FileCommands, SavedSetOpensAgainByteForByte) {
   prompter.open_names = {path("Save/round.t12")};
   w.N3Click();
   EXPECT_EQ(w.blok(), saved);
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 5);
-  EXPECT_EQ(w.setting_list(210)->currentText(), QString::fromUtf8("7 канал"));
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 5);
+  EXPECT_EQ(w.for_tests().setting_list(210)->currentText(), QString::fromUtf8("7 канал"));
 }
 
 }  // namespace

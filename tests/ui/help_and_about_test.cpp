@@ -54,25 +54,25 @@ TEST_F(HelpAndAbout, MissingHelpSaysWhereItWasLookedFor) {
 TEST_F(HelpAndAbout, AboutBoxShowsProgramAndVersionAndClosesOnEscape) {
   TForm1& w = open_window();
   w.create_dialogs();
-  ASSERT_NE(w.Form11, nullptr);
-  EXPECT_EQ(w.Form11->windowTitle(), QString::fromUtf8("О программе"));
-  EXPECT_EQ(w.Form11->size(), QSize(328, 169));
+  ASSERT_NE(w.for_tests().Form11, nullptr);
+  EXPECT_EQ(w.for_tests().Form11->windowTitle(), QString::fromUtf8("О программе"));
+  EXPECT_EQ(w.for_tests().Form11->size(), QSize(328, 169));
   QString program, version;
   bool closed_by_escape = false;
   QTimer::singleShot(50, [&] {
-    program = w.Form11->Label1->text();
-    version = w.Form11->Label2->text();
-    w.Form11->Button1->setFocus();
-    QTest::keyClick(w.Form11->Button1, Qt::Key_Escape);
-    closed_by_escape = !w.Form11->isVisible();
-    if (!closed_by_escape) w.Form11->reject();
+    program = w.for_tests().Form11->Label1->text();
+    version = w.for_tests().Form11->Label2->text();
+    w.for_tests().Form11->Button1->setFocus();
+    QTest::keyClick(w.for_tests().Form11->Button1, Qt::Key_Escape);
+    closed_by_escape = !w.for_tests().Form11->isVisible();
+    if (!closed_by_escape) w.for_tests().Form11->reject();
   });
   w.N21Click();
   EXPECT_EQ(program, QString::fromUtf8("ПО Тирель-12"));
   EXPECT_EQ(version, QString::fromUtf8("Версия 1.1"));
   EXPECT_TRUE(closed_by_escape);
-  EXPECT_TRUE(w.Form11->Label1->font().bold());
-  EXPECT_EQ(w.Form11->Button1->text(), QString::fromUtf8("Закрыть"));
+  EXPECT_TRUE(w.for_tests().Form11->Label1->font().bold());
+  EXPECT_EQ(w.for_tests().Form11->Button1->text(), QString::fromUtf8("Закрыть"));
 }
 
 }  // namespace

@@ -107,16 +107,16 @@ TEST_F(Keyboard, CtrlTabAndCtrlPageDownTurnThePagesFromTheTable) {
   TForm1& w = *window;
   grid->setFocus(Qt::MouseFocusReason);
   key(Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(w.PageControl1->currentIndex(), 1);
-  EXPECT_TRUE(w.settings_page()->GroupBox201->hasFocus());
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 1);
+  EXPECT_TRUE(w.for_tests().settings_page()->GroupBox201->hasFocus());
   EXPECT_EQ(after(Qt::Key_Tab), QStringLiteral("ComboBox201"));
   key(Qt::Key_PageDown, Qt::ControlModifier);
-  EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 0);
   EXPECT_TRUE(grid->hasFocus());
   key(Qt::Key_PageUp, Qt::ControlModifier);
-  EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 1);
   key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 0);
 }
 
 }  // namespace

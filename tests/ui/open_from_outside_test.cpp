@@ -43,7 +43,7 @@ TEST_F(OpenFromOutside, AFileHandedOverOpensAsOpenWouldAfterTheSaveQuestion) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].text, QString::fromUtf8("Параметры были изменены. Сохранить файл параметров?"));
   EXPECT_EQ(w.blok(), new_blok(4));
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 4);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 4);
   EXPECT_FALSE(item_enabled("Undo"));
 
   // A file that cannot be read is told as "Открыть" tells it, and the set stays.

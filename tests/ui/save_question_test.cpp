@@ -94,9 +94,9 @@ TEST_F(WithRealBoxes, EscapeInTheQuestionOnCloseLeavesTheWindowOpen) {
 
 TEST_F(SaveQuestion, ACancelledEntryATabOntoABoxAndAnUndoneEditAskNothing) {
   TForm1& w = *window;
-  w.channel_off_box(1)->setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(w.channel_off_box(1), Qt::Key_Tab);
-  EXPECT_TRUE(w.channel_off_box(2)->hasFocus());
+  w.for_tests().channel_off_box(1)->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(w.for_tests().channel_off_box(1), Qt::Key_Tab);
+  EXPECT_TRUE(w.for_tests().channel_off_box(2)->hasFocus());
   click_and_answer<TForm3>(3, 1, [](TForm3* f) { f->Button2->click(); });  // "Нет"
   EXPECT_FALSE(w.modified());
   EXPECT_FALSE(w.isWindowModified());

@@ -17,24 +17,24 @@ TEST_F(SettingsPage, DefaultBlokShowsTheDefaultEntries) {
       {205, "Временное откл. ШПД"}, {209, "Выключен"}, {210, "Выключен"}, {211, "0,5 cекунд"},
       {212, "Первый канал в списке скан."}, {213, "3,0 секунды"}};
   for (const auto& [combo, text] : expected) {
-    ASSERT_NE(w.setting_list(combo), nullptr) << combo;
-    EXPECT_EQ(w.setting_list(combo)->currentText(), QString::fromUtf8(text)) << combo;
-    EXPECT_EQ(w.setting_list(combo)->objectName(), QStringLiteral("ComboBox%1").arg(combo));
-    EXPECT_FALSE(w.setting_list(combo)->isEditable());
+    ASSERT_NE(w.for_tests().setting_list(combo), nullptr) << combo;
+    EXPECT_EQ(w.for_tests().setting_list(combo)->currentText(), QString::fromUtf8(text)) << combo;
+    EXPECT_EQ(w.for_tests().setting_list(combo)->objectName(), QStringLiteral("ComboBox%1").arg(combo));
+    EXPECT_FALSE(w.for_tests().setting_list(combo)->isEditable());
   }
-  EXPECT_EQ(w.setting_list(206), nullptr);
-  EXPECT_EQ(w.settings_page()->GroupBox201->title(), QString::fromUtf8(" Параметры радиостанции "));
-  EXPECT_EQ(w.settings_page()->GroupBox202->title(), QString::fromUtf8(" Параметры сканирования "));
-  EXPECT_TRUE(w.settings_page()->GroupBox201->font().bold());
-  EXPECT_EQ(w.settings_page()->GroupBox201->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-  EXPECT_EQ(w.settings_page()->GroupBox202->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(w.for_tests().setting_list(206), nullptr);
+  EXPECT_EQ(w.for_tests().settings_page()->GroupBox201->title(), QString::fromUtf8(" Параметры радиостанции "));
+  EXPECT_EQ(w.for_tests().settings_page()->GroupBox202->title(), QString::fromUtf8(" Параметры сканирования "));
+  EXPECT_TRUE(w.for_tests().settings_page()->GroupBox201->font().bold());
+  EXPECT_EQ(w.for_tests().settings_page()->GroupBox201->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(w.for_tests().settings_page()->GroupBox202->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 }
 
 TEST_F(SettingsPage, ListsAreInTheirFramesWithRightAlignedLabels) {
   TForm1& w = open_window();
   for (const Setting& s : settings()) {
-    QComboBox* list = w.setting_list(s.combo);
-    EXPECT_EQ(list->parentWidget(), s.combo <= 205 ? w.settings_page()->GroupBox201 : w.settings_page()->GroupBox202) << s.combo;
+    QComboBox* list = w.for_tests().setting_list(s.combo);
+    EXPECT_EQ(list->parentWidget(), s.combo <= 205 ? w.for_tests().settings_page()->GroupBox201 : w.for_tests().settings_page()->GroupBox202) << s.combo;
     QLabel* label = nullptr;
     for (QLabel* l : list->parentWidget()->findChildren<QLabel*>())
       if (l->buddy() == list) label = l;
@@ -42,7 +42,7 @@ TEST_F(SettingsPage, ListsAreInTheirFramesWithRightAlignedLabels) {
     EXPECT_EQ(label->text(), QString::fromUtf8(s.label));
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
     EXPECT_FALSE(label->font().bold());
-    EXPECT_NE(label->palette().color(QPalette::WindowText), w.settings_page()->GroupBox201->palette().color(QPalette::WindowText));
+    EXPECT_NE(label->palette().color(QPalette::WindowText), w.for_tests().settings_page()->GroupBox201->palette().color(QPalette::WindowText));
     ASSERT_EQ(list->count(), static_cast<int>(s.entries.size()));
     for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->itemText(i), QString::fromUtf8(s.entries[static_cast<std::size_t>(i)]));
   }
@@ -57,7 +57,7 @@ TEST_F(SettingsPage, EveryChoiceStoresItsValueAndKeepsTheOtherBits) {
     const std::uint8_t others = static_cast<std::uint8_t>(0xA5 & ~s.mask);
     poke(w, [&](Blok& b) { b[offset] = static_cast<std::uint8_t>(others | (w.blok()[offset] & s.mask)); });
     w.print_wind_blok();
-    QComboBox* list = w.setting_list(s.combo);
+    QComboBox* list = w.for_tests().setting_list(s.combo);
     for (int i = 0; i < static_cast<int>(s.entries.size()); ++i) {
       w.set().mark_saved();
       const Blok before = w.blok();
@@ -93,7 +93,7 @@ TEST_F(SettingsPage, ChoicesStoreTheRadiosValues) {
       {212, 3, 773, 0x0F, 0x04},  // Приоритетный канал: low nibble 4
   };
   for (const Case& c : cases) {
-    pick(w.setting_list(c.combo), c.entry);
+    pick(w.for_tests().setting_list(c.combo), c.entry);
     EXPECT_EQ(w.blok()[static_cast<std::size_t>(c.offset)] & c.mask, c.value) << c.combo;
   }
 }
@@ -114,7 +114,7 @@ TEST_F(SettingsPage, RefreshSelectsFromTheBlokWithoutAnEdit) {
     Blok edited = before;
     edited[static_cast<std::size_t>(c.offset)] = c.stored;
     put(w, edited);
-    QComboBox* list = w.setting_list(c.combo);
+    QComboBox* list = w.for_tests().setting_list(c.combo);
     EXPECT_EQ(list->currentText(), QString::fromUtf8(c.shown)) << c.combo << " " << int(c.stored);
     if (!*c.shown) {
       EXPECT_EQ(list->currentIndex(), -1);
@@ -131,8 +131,8 @@ TEST_F(SettingsPage, ChoosingAnEntryAgainFromNoSelectionStoresIt) {
   Blok odd = w.blok();
   odd[774] = 0x16;
   put(w, odd);
-  ASSERT_EQ(w.setting_list(210)->currentIndex(), -1);
-  pick(w.setting_list(210), 0);
+  ASSERT_EQ(w.for_tests().setting_list(210)->currentIndex(), -1);
+  pick(w.for_tests().setting_list(210), 0);
   EXPECT_EQ(w.blok()[774], 0x00);
   EXPECT_EQ(w.history().undo_count(), 1u);
 }

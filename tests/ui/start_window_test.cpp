@@ -58,20 +58,20 @@ TEST_F(FirstStart, ShowsDefaultBlokOfBandOneWithStartupLimitsAndNoFile) {
   EXPECT_EQ(w.blok(), new_blok(1));
   EXPECT_FALSE(w.modified());
   EXPECT_FALSE(w.isWindowModified());
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
-  EXPECT_EQ(w.ComboBox1->currentText(), QString::fromUtf8("146МГц - 174МГц (Р17)"));
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentText(), QString::fromUtf8("146МГц - 174МГц (Р17)"));
   EXPECT_EQ(w.band_limits().lower, 146000000);
   EXPECT_EQ(w.band_limits().upper, 174000000);
   EXPECT_EQ(w.remembered_band(), 1);
   EXPECT_TRUE(w.current_file_name().isEmpty());
-  EXPECT_EQ(w.PageControl1->currentIndex(), 0);
-  EXPECT_EQ(w.PageControl1->tabText(0), QString::fromUtf8("Параметры каналов"));
-  EXPECT_EQ(w.PageControl1->tabText(1), QString::fromUtf8("Основные настройки"));
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 0);
+  EXPECT_EQ(w.for_tests().PageControl1->tabText(0), QString::fromUtf8("Параметры каналов"));
+  EXPECT_EQ(w.for_tests().PageControl1->tabText(1), QString::fromUtf8("Основные настройки"));
 }
 
 TEST_F(FirstStart, ChannelTableShowsNumbersAndDefaultChannels) {
   TForm1& w = open_window();
-  QTableView* t = w.StringGrid101;
+  QTableView* t = w.for_tests().StringGrid101;
   const char* expected[8] = {"  150,000000", nullptr, "  150,000000", nullptr,
                              "  Выключен",   "   25 кГц", "   Включен",   "  Выключен"};
   for (int r = 0; r < 16; ++r) {
@@ -83,15 +83,15 @@ TEST_F(FirstStart, ChannelTableShowsNumbersAndDefaultChannels) {
         EXPECT_EQ(t->model()->index(r, c).data().toString(), QString::fromUtf8(expected[c - 1])) << r << "," << c;
       }
     }
-    EXPECT_FALSE(w.channel_off_box(r + 1)->isChecked());
-    EXPECT_FALSE(w.tx_inhibit_box(r + 1)->isChecked());
-    EXPECT_TRUE(w.tx_inhibit_box(r + 1)->isEnabled());
+    EXPECT_FALSE(w.for_tests().channel_off_box(r + 1)->isChecked());
+    EXPECT_FALSE(w.for_tests().tx_inhibit_box(r + 1)->isChecked());
+    EXPECT_TRUE(w.for_tests().tx_inhibit_box(r + 1)->isEnabled());
   }
 }
 
 TEST_F(FirstStart, ChannelTableHasTheFixedShape) {
   TForm1& w = open_window();
-  QTableView* t = w.StringGrid101;
+  QTableView* t = w.for_tests().StringGrid101;
   EXPECT_EQ(t->objectName(), QStringLiteral("StringGrid101"));
   EXPECT_EQ(t->geometry(), QRect(54, 78, 571, 292));
   EXPECT_EQ(t->model()->rowCount(), 16);
@@ -113,20 +113,20 @@ TEST_F(FirstStart, ChannelTableHasTheFixedShape) {
   // Each row stands beside its pair of boxes.
   for (int n = 1; n <= 16; ++n) {
     const int row_top = t->y() + t->viewport()->y() + t->visualRect(t->model()->index(n - 1, 1)).top();
-    EXPECT_EQ(w.channel_off_box(n)->geometry(), QRect(8, 80 + 18 * (n - 1), 17, 17));
-    EXPECT_EQ(w.tx_inhibit_box(n)->geometry(), QRect(32, 80 + 18 * (n - 1), 17, 17));
+    EXPECT_EQ(w.for_tests().channel_off_box(n)->geometry(), QRect(8, 80 + 18 * (n - 1), 17, 17));
+    EXPECT_EQ(w.for_tests().tx_inhibit_box(n)->geometry(), QRect(32, 80 + 18 * (n - 1), 17, 17));
     EXPECT_EQ(row_top, 80 + 18 * (n - 1)) << n;
-    EXPECT_EQ(w.channel_off_box(n)->objectName(), QStringLiteral("CheckBox%1").arg(n));
-    EXPECT_EQ(w.tx_inhibit_box(n)->objectName(), QStringLiteral("CheckBox%1").arg(20 + n));
+    EXPECT_EQ(w.for_tests().channel_off_box(n)->objectName(), QStringLiteral("CheckBox%1").arg(n));
+    EXPECT_EQ(w.for_tests().tx_inhibit_box(n)->objectName(), QStringLiteral("CheckBox%1").arg(20 + n));
   }
 }
 
 TEST_F(FirstStart, TabGoesDownTheOffBoxesThenUpTheInhibitBoxesThenToTheTable) {
   TForm1& w = open_window();
   std::vector<QWidget*> expected;
-  for (int n = 1; n <= 16; ++n) expected.push_back(w.channel_off_box(n));
-  for (int n = 16; n >= 1; --n) expected.push_back(w.tx_inhibit_box(n));
-  expected.push_back(w.StringGrid101);
+  for (int n = 1; n <= 16; ++n) expected.push_back(w.for_tests().channel_off_box(n));
+  for (int n = 16; n >= 1; --n) expected.push_back(w.for_tests().tx_inhibit_box(n));
+  expected.push_back(w.for_tests().StringGrid101);
   std::vector<QWidget*> met;
   QWidget* next = expected.front();
   for (int steps = 0; steps < 2000 && met.size() < expected.size(); ++steps) {
@@ -205,10 +205,10 @@ TEST_F(FirstStart, OptionsMenuSwitchesPagesAndSettingsPageFocusesItsFirstFrame) 
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   w.N16Click();
-  EXPECT_EQ(w.PageControl1->currentIndex(), 1);
-  EXPECT_TRUE(w.settings_page()->GroupBox201->hasFocus());
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 1);
+  EXPECT_TRUE(w.for_tests().settings_page()->GroupBox201->hasFocus());
   w.N15Click();
-  EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+  EXPECT_EQ(w.for_tests().PageControl1->currentIndex(), 0);
 }
 
 TEST_F(FirstStart, WindowHasTheFixedClientSize) {
@@ -218,8 +218,8 @@ TEST_F(FirstStart, WindowHasTheFixedClientSize) {
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
   // Both pages have room for their 628 x 370 panel.
-  EXPECT_GE(w.PageControl1->widget(0)->width(), 628);
-  EXPECT_GE(w.PageControl1->widget(0)->height(), 370);
+  EXPECT_GE(w.for_tests().PageControl1->widget(0)->width(), 628);
+  EXPECT_GE(w.for_tests().PageControl1->widget(0)->height(), 370);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(TextsFit, EveryTextTheTableCanShowFitsItsCellWithItsLeadingBlanks) {
   }
   put(w, b);
 
-  QTableView* t = w.StringGrid101;
+  QTableView* t = w.for_tests().StringGrid101;
   EXPECT_TRUE(t->font().bold());
   EXPECT_EQ(t->model()->index(0, 8).data().toString(), QString::fromUtf8("   Включен"));
   EXPECT_EQ(t->model()->index(1, 8).data().toString(), QString::fromUtf8("  Выключен"));
@@ -115,7 +115,7 @@ TEST_F(TextsFit, ProgrammerPanelShowsTheMissingCableTextWhole) {
   w.Timer1Timer();
   ASSERT_EQ(w.programmer_status(), QString::fromUtf8(link_text::kUsbMissingText));
   QLabel* panel = nullptr;
-  for (QLabel* l : w.StatusBar1->findChildren<QLabel*>())
+  for (QLabel* l : w.for_tests().StatusBar1->findChildren<QLabel*>())
     if (l->text() == w.programmer_status()) panel = l;
   ASSERT_NE(panel, nullptr);
   EXPECT_GE(panel->width(), 120);
@@ -131,22 +131,22 @@ TEST_F(TextsFit, WindowPagesAndDialogsShowTheirTextsWhole) {
   TForm1& w = open_window();
   w.create_dialogs();
   w.show();
-  EXPECT_EQ(clipped_texts(w.PageControl1->widget(0)), QStringList{});
+  EXPECT_EQ(clipped_texts(w.for_tests().PageControl1->widget(0)), QStringList{});
   w.N16Click();
-  EXPECT_EQ(clipped_texts(w.PageControl1->widget(1)), QStringList{});
+  EXPECT_EQ(clipped_texts(w.for_tests().PageControl1->widget(1)), QStringList{});
   EXPECT_EQ(clipped_texts(w.centralWidget()), QStringList{});
 
-  w.Form11->show();  // the box fills its lines as it opens
-  EXPECT_EQ(clipped_texts(w.Form11), QStringList{});
-  w.Form11->hide();
-  EXPECT_EQ(clipped_texts(w.Form2), QStringList{});
-  EXPECT_EQ(clipped_texts(w.Form3), QStringList{});
-  EXPECT_EQ(clipped_texts(w.Form4), QStringList{});
+  w.for_tests().Form11->show();  // the box fills its lines as it opens
+  EXPECT_EQ(clipped_texts(w.for_tests().Form11), QStringList{});
+  w.for_tests().Form11->hide();
+  EXPECT_EQ(clipped_texts(w.for_tests().Form2), QStringList{});
+  EXPECT_EQ(clipped_texts(w.for_tests().Form3), QStringList{});
+  EXPECT_EQ(clipped_texts(w.for_tests().Form4), QStringList{});
   for (const tirel::Operation op : {tirel::Operation::read, tirel::Operation::write}) {
-    w.Form10->begin(op, 56);
-    w.Form10->advance(56, QStringLiteral("100%"));
-    EXPECT_EQ(clipped_texts(w.Form10), QStringList{});
-    w.Form10->hide();
+    w.for_tests().Form10->begin(op, 56);
+    w.for_tests().Form10->advance(56, QStringLiteral("100%"));
+    EXPECT_EQ(clipped_texts(w.for_tests().Form10), QStringList{});
+    w.for_tests().Form10->hide();
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(TextsFit, DialogsAndTheProgressWindowUseTheMainWindowsFace) {
   TForm1& w = open_window();
   w.create_dialogs();
   const QString face = QFontInfo(w.font()).family();
-  for (QWidget* d : std::initializer_list<QWidget*>{w.Form11, w.Form10, w.Form2, w.Form3, w.Form4})
+  for (QWidget* d : std::initializer_list<QWidget*>{w.for_tests().Form11, w.for_tests().Form10, w.for_tests().Form2, w.for_tests().Form3, w.for_tests().Form4})
     EXPECT_EQ(QFontInfo(d->font()).family(), face) << d->metaObject()->className();
 }
 

@@ -50,13 +50,13 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
          });
        }},
       {"ширина канала, канал 3", [&] { click(3, 6); }},
-      {"выключение канала 4", [&] { click_box(w.channel_off_box(4)); }},
-      {"запрет передачи, канал 5", [&] { click_box(w.tx_inhibit_box(5)); }},
-      {"уровень шумоподавителя", [&] { choose(w.setting_list(203), 8); }},
+      {"выключение канала 4", [&] { click_box(w.for_tests().channel_off_box(4)); }},
+      {"запрет передачи, канал 5", [&] { click_box(w.for_tests().tx_inhibit_box(5)); }},
+      {"уровень шумоподавителя", [&] { choose(w.for_tests().setting_list(203), 8); }},
       {"частотный диапазон",
        [&] {
          prompter.answers = {QMessageBox::Yes};
-         choose(w.ComboBox1, 3);
+         choose(w.for_tests().ComboBox1, 3);
        }},
       {"импорт из CSV",
        [&] {
@@ -68,10 +68,10 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
   for (const auto& s : steps) {
     SCOPED_TRACE(s.label);
     const Blok before = w.blok();
-    const int band = w.ComboBox1->currentIndex();
+    const int band = w.for_tests().ComboBox1->currentIndex();
     s.act();
     const Blok after = w.blok();
-    const int band_after = w.ComboBox1->currentIndex();
+    const int band_after = w.for_tests().ComboBox1->currentIndex();
     ASSERT_NE(after, before);
     EXPECT_EQ(item_text("Undo"), QString::fromUtf8("Отменить: ") + QString::fromUtf8(s.label));
     EXPECT_TRUE(item_enabled("Undo"));
@@ -81,7 +81,7 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
 
     key(Qt::Key_Z);
     EXPECT_EQ(w.blok(), before);
-    EXPECT_EQ(w.ComboBox1->currentIndex(), band);
+    EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), band);
     // As an opened file of that band would have them (band 1: 136..175 MHz, band 3: 436..472 MHz).
     EXPECT_EQ(w.band_limits().lower, band == 1 ? 136000000 : 436000000);
     EXPECT_EQ(w.band_limits().upper, band == 1 ? 175000000 : 472000000);
@@ -93,12 +93,12 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
     if (redo_key++ % 2) key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     else key(Qt::Key_Y);
     EXPECT_EQ(w.blok(), after);
-    EXPECT_EQ(w.ComboBox1->currentIndex(), band_after);
+    EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), band_after);
     EXPECT_TRUE(w.modified());
     EXPECT_FALSE(item_enabled("Redo"));
   }
   // The band change came back with its limits, and the file's row with it.
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 3);
   EXPECT_EQ(w.band_limits().lower, 436000000);
   EXPECT_EQ(w.band_limits().upper, 472000000);
   EXPECT_EQ(grid->model()->index(1, 1).data().toString(), QString::fromUtf8("  440,000000"));
@@ -106,7 +106,7 @@ TEST_F(UndoRedo, EveryKindOfStepIsUndoneWithItsBandAndRedone) {
   // Back through all eight: the start-up set of band 1, with the band list and limits it had.
   for (int i = 0; i < 8; ++i) key(Qt::Key_Z);
   EXPECT_EQ(w.blok(), new_blok(1));
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 1);
   EXPECT_EQ(w.band_limits().lower, 136000000);
   EXPECT_EQ(grid->model()->index(2, 1).data().toString(), QString::fromUtf8("  150,000000"));
   EXPECT_EQ(item_text("Undo"), QString::fromUtf8("Отменить"));
@@ -144,11 +144,11 @@ TEST_F(UndoRedo, WhatChangedNothingIsNoStep) {
   type_frequency(3, 1, "");                   // entry left empty
   type_frequency(3, 1, "140");                // refused: outside the band
   click_and_answer<TForm4>(3, 2, [](TForm4* f) { f->Button2->click(); });  // "Нет"
-  click_box(w.channel_off_box(6));
+  click_box(w.for_tests().channel_off_box(6));
   click(6, 5);                                // a channel that is off takes no clicks
   prompter.answers = {QMessageBox::No};
-  choose(w.ComboBox1, 4);                     // band change refused
-  choose(w.setting_list(203), 4);             // "5", as it was
+  choose(w.for_tests().ComboBox1, 4);                     // band change refused
+  choose(w.for_tests().setting_list(203), 4);             // "5", as it was
   prompter.open_names = {QString()};
   w.CsvImportClick();                         // dialog cancelled
   EXPECT_EQ(w.history().undo_count(), 1u);

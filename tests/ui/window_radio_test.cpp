@@ -37,19 +37,19 @@ TEST(WindowRead, RadioMemoryBandAndLimitsShowAndRecords67To88StayWhileTheWindowW
   bool disabled_meanwhile = false, progress_meanwhile = false;
   QTimer::singleShot(400, [&] {
     disabled_meanwhile = !w.isEnabled();
-    progress_meanwhile = w.Form10->isVisible() && w.Form10->isEnabled();
+    progress_meanwhile = w.for_tests().Form10->isVisible() && w.for_tests().Form10->isEnabled();
   });
   w.N12Click();
   EXPECT_TRUE(disabled_meanwhile);
   EXPECT_TRUE(progress_meanwhile);
   EXPECT_TRUE(w.isEnabled());
-  EXPECT_FALSE(w.Form10->isVisible());
+  EXPECT_FALSE(w.for_tests().Form10->isVisible());
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Чтение данных успешно завершено."));
   EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("Чтение"));
   EXPECT_EQ(prompts.messages[0].icon, QMessageBox::Information);
 
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 3);
   EXPECT_EQ(w.band_limits().lower, band_limits(3)->lower);
   EXPECT_EQ(w.band_limits().upper, band_limits(3)->upper);
   for (int r = 67; r <= 88; ++r)
@@ -81,7 +81,7 @@ TEST(WindowRead, TheDemonstrationRadioOfDevRunVisiblyChangesTheWindow) {
   }
   EXPECT_TRUE(w.view().rows[11].inhibit_ticked);
   for (std::size_t k = 0; k < 10; ++k) EXPECT_NE(w.view().setting_index[k], before.setting_index[k]) << "setting " << k;
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 1);
 }
 
 TEST(WindowRead, BandCodeOutsideTheListKeepsTheListButRecord124StillComes) {
@@ -92,9 +92,9 @@ TEST(WindowRead, BandCodeOutsideTheListKeepsTheListButRecord124StillComes) {
   ScriptedPrompter prompts;
   Program p(sim.path());
   TForm1& w = *p.window;
-  const int shown = w.ComboBox1->currentIndex();
+  const int shown = w.for_tests().ComboBox1->currentIndex();
   w.N12Click();
-  EXPECT_EQ(w.ComboBox1->currentIndex(), shown);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), shown);
   EXPECT_EQ(band_code(w.blok()), 7);
 }
 
@@ -145,8 +145,8 @@ TEST(WindowProgrammer, DialogChoiceShowsInTheStatusPanelAtTheNextTick) {
   w.Timer1Timer();
   EXPECT_EQ(w.programmer_status(), QStringLiteral("Программатор COM1"));
   QTimer::singleShot(50, [&] {
-    w.Form2->port_items[2]->click();
-    w.Form2->Button1->click();
+    w.for_tests().Form2->port_items[2]->click();
+    w.for_tests().Form2->Button1->click();
   });
   w.N18Click();
   EXPECT_EQ(w.port_index, 2);
@@ -164,7 +164,7 @@ TEST(WindowRead, TheSetFollowsTheBandTheRadioAnnounces) {
   Program p(sim.path());
   TForm1& w = *p.window;
   w.N12Click();
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 3);
   EXPECT_EQ(w.blok()[1480], 3);
   w.N13Click();
   ASSERT_EQ(prompts.messages.size(), 2u);

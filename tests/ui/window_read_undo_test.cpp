@@ -27,7 +27,7 @@ TEST(WindowReadUndo, AReadIsOneStepUndoneWithItsBandAndLockedMeanwhile) {
   test::WindowOnSim p(sim.path());
   TForm1& w = *p.window;
   w.show();
-  QComboBox* squelch = w.setting_list(203);  // squelch 9: a step to undo
+  QComboBox* squelch = w.for_tests().setting_list(203);  // squelch 9: a step to undo
   squelch->setCurrentIndex(8);
   emit squelch->activated(8);
   const Blok edited = w.blok();
@@ -38,16 +38,16 @@ TEST(WindowReadUndo, AReadIsOneStepUndoneWithItsBandAndLockedMeanwhile) {
   });
   w.N12Click();
   EXPECT_FALSE(undone_meanwhile);
-  ASSERT_EQ(w.ComboBox1->currentIndex(), 3);
+  ASSERT_EQ(w.for_tests().ComboBox1->currentIndex(), 3);
   EXPECT_EQ(w.edit_action("Undo")->text(), QString::fromUtf8("&Отменить: чтение параметров"));
 
   w.UndoClick();
   EXPECT_EQ(w.blok(), edited);
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 1);
   EXPECT_EQ(w.band_limits().lower, 136000000);
   EXPECT_TRUE(w.modified());
   w.RedoClick();
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 3);
   for (int r = 1; r <= 32; ++r)
     for (int i = 0; i < 12; ++i) ASSERT_EQ(record(w.blok(), r)[i], record(radio, r)[i]) << "record " << r;
   w.UndoClick();
@@ -81,7 +81,7 @@ TEST(WindowReadUndo, AfterAReadCtrlSAsksForANameAndTheOpenFileStaysAsItWas) {
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("uhf_set.t12[*] — ПО Тирель-12   Версия 1.1"));
 
   w.N12Click();
-  ASSERT_EQ(w.ComboBox1->currentIndex(), 1);
+  ASSERT_EQ(w.for_tests().ComboBox1->currentIndex(), 1);
   EXPECT_TRUE(w.current_file_name().isEmpty());
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Считано с радиостанции[*] — ПО Тирель-12   Версия 1.1"));
   EXPECT_TRUE(w.isWindowModified());
@@ -103,13 +103,13 @@ TEST(WindowReadUndo, AfterAReadCtrlSAsksForANameAndTheOpenFileStaysAsItWas) {
 
   // So does a change of band.
   prompts.answers = {QMessageBox::Yes};
-  w.ComboBox1->setCurrentIndex(4);
-  emit w.ComboBox1->activated(4);
+  w.for_tests().ComboBox1->setCurrentIndex(4);
+  emit w.for_tests().ComboBox1->activated(4);
   EXPECT_TRUE(w.current_file_name().isEmpty());
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Новый набор[*] — ПО Тирель-12   Версия 1.1"));
   press(Qt::Key_Z);
   EXPECT_EQ(w.current_file_name(), file);
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 3);
   EXPECT_FALSE(w.modified());
   press(Qt::Key_S);
   EXPECT_EQ(prompts.save_dialogs, 1);

@@ -16,11 +16,11 @@ TEST(WinPort, TheWindowsReadBringsTheRadiosBandThroughCom1) {
   TForm1 w(folder.path());
   w.create_dialogs();
   w.show();
-  w.ComboBox1->setCurrentIndex(4);
+  w.for_tests().ComboBox1->setCurrentIndex(4);
   w.N12Click();
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Чтение данных успешно завершено."));
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 1) << "the radio's band";
+  EXPECT_EQ(w.for_tests().ComboBox1->currentIndex(), 1) << "the radio's band";
   EXPECT_TRUE(w.isEnabled());
 }
 
