@@ -51,10 +51,10 @@ std::string journal_time(std::chrono::system_clock::time_point when) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
   const long off = utc_offset_minutes(local, utc);
-  // Offsets on Earth stay within ±14 hours; the clamp also tells the compiler the text fits.
-  const long a = std::min(off < 0 ? -off : off, 24L * 60 - 1);
-  char zone[16];
-  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", off < 0 ? '-' : '+', a / 60, a % 60);
+  // Offsets on Earth stay within ±14 hours; the clamp keeps the text "+hh:mm" whatever the clock says.
+  const int a = static_cast<int>(std::clamp(off < 0 ? -off : off, 0L, 24L * 60 - 1));
+  char zone[32];  // room for any int, as the compiler counts it
+  std::snprintf(zone, sizeof zone, "%c%02d:%02d", off < 0 ? '-' : '+', a / 60, a % 60);
   return std::string(stamp) + zone;
 }
 
