@@ -17,10 +17,6 @@
 #include "../ui/qstring_print.h"
 #include "sim_radio.h"
 
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
-}
-
 namespace tirel {
 namespace {
 

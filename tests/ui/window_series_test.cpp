@@ -26,10 +26,6 @@
 #include "ui/series_dialog.h"
 #include "window_on_sim.h"
 
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
-}
-
 namespace tirel {
 namespace {
 
